@@ -1,0 +1,178 @@
+#include "drill_controller.h"
+
+#include <array>
+#include <cmath>
+#include <cstdio>
+#include <exception>
+#include <limits>
+#include <utility>
+
+#include "drill_clock.h"
+#include "drill_window.h"
+#include "key_codes.h"
+#include "number_rules.h"
+#include "prompt_table.h"
+#include "random_source.h"
+#include "texts.h"
+
+namespace drill {
+namespace {
+
+constexpr std::int16_t kDefaultTicks = 600;  // one minute
+constexpr int kCustomDurationIndex = 6;
+// Ticks for the list items 0 to 5: 1, 5, 10, 15, 20 and 30 minutes.
+constexpr std::array<std::int16_t, 6> kDurationChoices{600, 3000, 6000, 9000, 12000, 18000};
+
+// Counters stop at their limit instead of wrapping; no drill that fits the tick counter
+// comes near it.
+void addCapped(std::int32_t& counter, std::int32_t amount) {
+    counter = counter > std::numeric_limits<std::int32_t>::max() - amount
+                  ? std::numeric_limits<std::int32_t>::max()
+                  : counter + amount;
+}
+
+// Handlers are called from the window's event loop, which must never see an exception.
+template <typename F>
+void guarded(const char* handler, F&& body) noexcept {
+    try {
+        std::forward<F>(body)();
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "cangjie-drill: %s failed: %s\n", handler, e.what());
+    } catch (...) {
+        std::fprintf(stderr, "cangjie-drill: %s failed\n", handler);
+    }
+}
+
+}  // namespace
+
+DrillController::DrillController(DrillWindow& window, const DrillClock& clock,
+                                 RandomSource& random, std::string buildStamp)
+    : window_(window), clock_(clock), random_(random), buildStamp_(std::move(buildStamp)) {}
+
+void DrillController::WindowLoad() noexcept {
+    guarded("WindowLoad", [this] {
+        if (const auto problem = window_.loadMarkPictures()) {
+            window_.showMessageBox(*problem, MessageStyle::Critical, kAppTitle);
+            window_.endProgram();
+            return;
+        }
+        window_.setCorrectMarkVisible(false);
+        window_.setWrongMarkVisible(false);
+    });
+}
+
+void DrillController::StartClick() noexcept {
+    guarded("StartClick", [this] { startDrill(); });
+}
+
+void DrillController::ExitClick() noexcept {
+    guarded("ExitClick", [this] { window_.endProgram(); });
+}
+
+void DrillController::KeyBoxKeyDown(std::int16_t keyCode, std::int16_t /*shift*/) noexcept {
+    guarded("KeyBoxKeyDown", [this, keyCode] { judgeKey(keyCode); });
+}
+
+void DrillController::ClockTick() noexcept {
+    guarded("ClockTick", [this] { countDown(); });
+}
+
+void DrillController::MarkTimerTick() noexcept {
+    guarded("MarkTimerTick", [this] {
+        window_.setCorrectMarkVisible(false);
+        window_.setWrongMarkVisible(false);
+        window_.setMarkTimerEnabled(false);
+    });
+}
+
+void DrillController::ChangeText() {
+    // Re-seeded on every draw, as the drill always has been.
+    random_.reseed(clock_.timeOfDay());
+    const double r = random_.next();
+    const int n = static_cast<int>(std::floor(r * PromptTable::kSize)) + 1;
+    const PromptEntry& entry = PromptTable::at(n);
+    session_.expectedKey = entry.keyCode;
+    window_.showPromptPicture(entry.pictureName);
+}
+
+void DrillController::startDrill() {
+    const int index = window_.comboListIndex();
+    std::int16_t chosen = kDefaultTicks;
+    if (index >= 0 && index < static_cast<int>(kDurationChoices.size())) {
+        chosen = kDurationChoices[static_cast<std::size_t>(index)];
+    } else if (index == kCustomDurationIndex) {
+        const std::string answer = window_.showInputBox(kInputPrompt, kInputTitle);
+        const auto ticks = SecondsToTicks(LeadingNumber(answer));
+        if (!ticks) {
+            // Too long (or too negative) for the tick counter: say so and stay idle.
+            window_.showMessageBox(DurationOutOfRangeText(), MessageStyle::Warning, kAppTitle);
+            return;
+        }
+        chosen = *ticks;
+    }
+    if (chosen <= 0) chosen = kDefaultTicks;
+    session_.chosenTicks = chosen;
+
+    window_.setClockTimerEnabled(true);
+    session_.remainingTicks = session_.chosenTicks;
+    session_.drillTicks = session_.chosenTicks;
+    session_.correctCount = 0;
+    session_.wrongCount = 0;
+    window_.setStartEnabled(false);
+    ChangeText();
+}
+
+void DrillController::judgeKey(std::int16_t keyCode) {
+    if (keyCode == kKeyF12) {
+        window_.showMessageBox(InfoText(buildStamp_), MessageStyle::Information, kInfoTitle);
+    }
+    if (!window_.isClockTimerEnabled()) return;
+
+    window_.setKeyBoxText("");
+    if (keyCode == session_.expectedKey) {
+        addCapped(session_.correctCount, 1);
+        window_.setCorrectMarkVisible(true);
+        window_.setMarkTimerEnabled(true);
+        ChangeText();
+    } else if (keyCode == kKeyEscape) {
+        addCapped(session_.wrongCount, 2);
+        ChangeText();
+    } else {
+        addCapped(session_.wrongCount, 1);
+        window_.setWrongMarkVisible(true);
+        window_.setMarkTimerEnabled(true);
+    }
+}
+
+void DrillController::countDown() {
+    // A tick can only come from a running drill; one that arrives late, after the drill
+    // ended, must not count below zero.
+    if (!window_.isClockTimerEnabled() || session_.remainingTicks <= 0) return;
+
+    window_.focusKeyBox();
+    --session_.remainingTicks;
+    window_.setLabelText(Label::Label1, LiveCorrectText(session_.correctCount));
+    window_.setLabelText(Label::Label2, LiveWrongText(session_.wrongCount));
+    window_.setLabelText(Label::Label3, RemainingTimeText(session_.remainingTicks));
+    if (session_.remainingTicks != 0) return;
+    timeOver();
+}
+
+void DrillController::timeOver() {
+    window_.setClockTimerEnabled(false);
+    // Worked out in double precision: 3,277 or more correct keys are ordinary in a long
+    // drill and must not overflow.
+    const double speed =
+        session_.drillTicks > 0
+            ? RoundedSpeed(static_cast<double>(session_.correctCount) * 10.0 / session_.drillTicks)
+            : 0.0;
+    window_.showMessageBox(TimeOverMessage(session_.correctCount, session_.wrongCount, speed),
+                           MessageStyle::Plain, kAppTitle);
+    window_.setLabelText(Label::Label4, ResultCorrectText(session_.correctCount));
+    window_.setLabelText(Label::Label5, ResultWrongText(session_.wrongCount));
+    window_.setLabelText(Label::Label6, ResultSpeedText(speed));
+    window_.setLabelText(Label::Label7, ResultTimeText(session_.drillTicks));
+    window_.setStartEnabled(true);
+}
+
+}  // namespace drill

@@ -1,0 +1,46 @@
+// The drill's logic: the six event handlers of the main window and ChangeText.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "drill_session.h"
+
+namespace drill {
+
+class DrillClock;
+class DrillWindow;
+class RandomSource;
+
+class DrillController {
+public:
+    // buildStamp is the date and time shown in the information box (F12).
+    DrillController(DrillWindow& window, const DrillClock& clock, RandomSource& random,
+                    std::string buildStamp);
+
+    // The window's events. None of them throws, whatever happens below it.
+    void WindowLoad() noexcept;
+    void StartClick() noexcept;
+    void ExitClick() noexcept;
+    void KeyBoxKeyDown(std::int16_t keyCode, std::int16_t shift) noexcept;
+    void ClockTick() noexcept;
+    void MarkTimerTick() noexcept;
+    // Draws and shows the next prompt.
+    void ChangeText();
+
+    const DrillSession& session() const { return session_; }
+
+private:
+    void startDrill();
+    void judgeKey(std::int16_t keyCode);
+    void countDown();
+    void timeOver();
+
+    DrillWindow& window_;
+    const DrillClock& clock_;
+    RandomSource& random_;
+    std::string buildStamp_;
+    DrillSession session_;
+};
+
+}  // namespace drill

@@ -1,0 +1,21 @@
+// The drill state the window holds for as long as it lives.
+#pragma once
+
+#include <cstdint>
+
+namespace drill {
+
+struct DrillSession {
+    // Times are in ticks of 100 ms, 16-bit like the typed duration they come from.
+    std::int16_t remainingTicks = 0;
+    std::int16_t chosenTicks = 0;
+    std::int16_t drillTicks = 0;
+    // 32-bit so that no drill that fits the duration limit can overflow them; a long
+    // drill of fast typing passes 32,767 easily.
+    std::int32_t correctCount = 0;
+    std::int32_t wrongCount = 0;
+    // Key code that answers the picture now shown.
+    std::int16_t expectedKey = 0;
+};
+
+}  // namespace drill

@@ -1,0 +1,31 @@
+// How the drill turns numbers into text and typed text into numbers.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace drill {
+
+// A counter with a place kept for its sign: " 12", " 0", "-3".
+std::string CountText(std::int64_t n);
+
+// x to 15 significant digits in plain decimal: no exponent, no trailing zeros, no decimal
+// point for whole numbers, a leading zero below 1 ("59.9", "60", "0.5").
+std::string RealText(double x);
+
+// x rounded to three decimals the way the speed is shown: first written with 15
+// significant digits, then that decimal rounded, halves away from zero (0.0075 -> 0.008).
+double RoundedSpeed(double x);
+
+// The number at the start of a typed text: blanks anywhere are skipped, "." is the
+// decimal point, a sign and an exponent are read. 0 when the text starts with no number.
+// Overflowing exponents give an infinity.
+double LeadingNumber(std::string_view text);
+
+// Seconds to 16-bit ticks of 100 ms, rounded to nearest with ties to even. Nothing when
+// the result does not fit in 16 bits or the input is not finite.
+std::optional<std::int16_t> SecondsToTicks(double seconds);
+
+}  // namespace drill

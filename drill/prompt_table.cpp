@@ -1,0 +1,73 @@
+#include "prompt_table.h"
+
+#include <algorithm>
+
+namespace drill {
+namespace {
+
+// The letters in keyboard order without 'x', with how many further shapes each stands
+// for. The further shapes come first (a1, a2, b1 ... y4), then the bare letters.
+struct LetterShapes {
+    char letter;
+    int count;
+};
+constexpr std::array<LetterShapes, 24> kLetters{{
+    {'a', 2}, {'b', 4}, {'c', 3}, {'d', 2}, {'e', 3}, {'f', 4}, {'g', 2}, {'h', 3},
+    {'i', 3}, {'j', 1}, {'k', 3}, {'l', 4}, {'m', 4}, {'n', 6}, {'o', 5}, {'p', 6},
+    {'q', 3}, {'r', 1}, {'s', 4}, {'t', 6}, {'u', 3}, {'v', 4}, {'w', 2}, {'y', 4},
+}};
+
+constexpr int kShapeRows = [] {
+    int total = 0;
+    for (const auto& l : kLetters) total += l.count;
+    return total;
+}();
+static_assert(kShapeRows + static_cast<int>(kLetters.size()) == PromptTable::kSize);
+
+// Storage for the picture names: two characters each, the second a digit or nothing.
+struct NameStore {
+    std::array<std::array<char, 2>, PromptTable::kSize> chars{};
+    std::array<std::size_t, PromptTable::kSize> lengths{};
+};
+
+constexpr NameStore makeNames() {
+    NameStore store;
+    int row = 0;
+    for (const auto& l : kLetters) {
+        for (int i = 1; i <= l.count; ++i, ++row) {
+            store.chars[row] = {l.letter, static_cast<char>('0' + i)};
+            store.lengths[row] = 2;
+        }
+    }
+    for (const auto& l : kLetters) {
+        store.chars[row] = {l.letter, '\0'};
+        store.lengths[row] = 1;
+        ++row;
+    }
+    return store;
+}
+
+constexpr NameStore kNames = makeNames();
+
+constexpr std::array<PromptEntry, PromptTable::kSize> makeTable() {
+    std::array<PromptEntry, PromptTable::kSize> table{};
+    for (int row = 0; row < PromptTable::kSize; ++row) {
+        const char letter = kNames.chars[row][0];
+        table[row] = PromptEntry{static_cast<std::int16_t>(row + 1),
+                                 std::string_view(kNames.chars[row].data(), kNames.lengths[row]),
+                                 static_cast<std::int16_t>(letter - 'a' + 'A')};
+    }
+    return table;
+}
+
+constexpr std::array<PromptEntry, PromptTable::kSize> kTable = makeTable();
+
+}  // namespace
+
+const PromptEntry& PromptTable::at(int number) {
+    return kTable[static_cast<std::size_t>(std::clamp(number, 1, kSize) - 1)];
+}
+
+const std::array<PromptEntry, PromptTable::kSize>& PromptTable::entries() { return kTable; }
+
+}  // namespace drill

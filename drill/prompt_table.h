@@ -1,0 +1,26 @@
+// Everything the drill can show: 106 pictures, each with the letter key that answers it.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string_view>
+
+namespace drill {
+
+struct PromptEntry {
+    std::int16_t number;           // 1 to 106, the value the draw produces
+    std::string_view pictureName;  // "a1" ... "y4", then "a" ... "y"
+    std::int16_t keyCode;          // code of the upper-case letter, 65 ('A') to 89 ('Y')
+};
+
+class PromptTable {
+public:
+    // Also the multiplier of the draw: the two must stay equal.
+    static constexpr int kSize = 106;
+
+    // Number 1 to kSize. Any other number gives the nearest end of the table.
+    static const PromptEntry& at(int number);
+    static const std::array<PromptEntry, kSize>& entries();
+};
+
+}  // namespace drill

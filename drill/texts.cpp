@@ -1,0 +1,76 @@
+#include "texts.h"
+
+#include "number_rules.h"
+
+namespace drill {
+namespace {
+
+constexpr std::string_view kCrLf = "\r\n";
+
+std::string joined(std::string_view head, const std::string& value, std::string_view tail = {}) {
+    std::string out(head);
+    out += value;
+    out += tail;
+    return out;
+}
+
+std::string seconds(std::int16_t ticks) { return RealText(ticks / 10.0); }
+
+}  // namespace
+
+std::string LiveCorrectText(std::int32_t correctCount) {
+    return joined("正確 : ", CountText(correctCount));
+}
+
+std::string LiveWrongText(std::int32_t wrongCount) {
+    return joined("錯誤 : ", CountText(wrongCount));
+}
+
+std::string RemainingTimeText(std::int16_t remainingTicks) {
+    return joined("時間尚餘 : ", seconds(remainingTicks), " 秒");
+}
+
+std::string ResultCorrectText(std::int32_t correctCount) {
+    return joined("正確字數：", CountText(correctCount));
+}
+
+std::string ResultWrongText(std::int32_t wrongCount) {
+    return joined("錯誤字數：", CountText(wrongCount));
+}
+
+std::string ResultSpeedText(double speed) {
+    return joined("平均速度：", RealText(speed), " 字每秒");
+}
+
+std::string ResultTimeText(std::int16_t drillTicks) {
+    return joined("使用時間：", seconds(drillTicks), " 秒");
+}
+
+std::string TimeOverMessage(std::int32_t correctCount, std::int32_t wrongCount, double speed) {
+    std::string out = "---------- TIME OVER ----------";
+    out += kCrLf;
+    out += kCrLf;
+    out += LiveCorrectText(correctCount);
+    out += kCrLf;
+    out += kCrLf;
+    out += LiveWrongText(wrongCount);
+    out += kCrLf;
+    out += kCrLf;
+    out += joined("速度 : ", RealText(speed), " 字每秒");
+    return out;
+}
+
+std::string InfoText(std::string_view buildStamp) {
+    std::string out = "Program Last Modified at ";
+    out += buildStamp;
+    out += " by ";
+    out += kInfoAuthor;
+    return out;
+}
+
+std::string DurationOutOfRangeText() {
+    return "輸入的時間超出範圍。\r\n請輸入 -3276.8 至 3276.7 秒之間的數字；"
+           "0 或負數即為預設的一分鐘。";
+}
+
+}  // namespace drill

@@ -1,0 +1,37 @@
+// Every text the drill writes at run time: live labels, results, and the modal boxes.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace drill {
+
+// The application's own short title, for the time-over box and our own messages.
+inline constexpr std::string_view kAppTitle = "Cangjie Drill";
+inline constexpr std::string_view kInfoTitle = "Information";
+inline constexpr std::string_view kInputPrompt = "請輸入時間單位 (秒)：";
+inline constexpr std::string_view kInputTitle = "請輸入時間";
+inline constexpr std::string_view kInfoAuthor = "the Cangjie Drill developers";
+
+// Live labels, rewritten on every tick.
+std::string LiveCorrectText(std::int32_t correctCount);
+std::string LiveWrongText(std::int32_t wrongCount);
+std::string RemainingTimeText(std::int16_t remainingTicks);
+
+// Result labels, filled when a drill is over.
+std::string ResultCorrectText(std::int32_t correctCount);
+std::string ResultWrongText(std::int32_t wrongCount);
+std::string ResultSpeedText(double speed);
+std::string ResultTimeText(std::int16_t drillTicks);
+
+// Seven lines joined by CR LF, with no break after the last.
+std::string TimeOverMessage(std::int32_t correctCount, std::int32_t wrongCount, double speed);
+
+// The F12 box: when the program was last changed, and by whom.
+std::string InfoText(std::string_view buildStamp);
+
+// Shown instead of starting when a typed duration does not fit the tick counter.
+std::string DurationOutOfRangeText();
+
+}  // namespace drill

@@ -1,0 +1,370 @@
+#include "drill_controller.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <stdexcept>
+#include <string>
+
+#include "prompt_table.h"
+#include "random_source.h"
+#include "recording_window.h"
+#include "scripted_sources.h"
+#include "texts.h"
+
+namespace drill {
+namespace {
+
+using testing::RecordingWindow;
+using testing::ScriptedClock;
+using testing::ScriptedRandom;
+
+constexpr std::int16_t kEsc = 27;
+constexpr std::int16_t kF12 = 123;
+
+class DrillControllerTest : public ::testing::Test {
+protected:
+    RecordingWindow window;
+    ScriptedClock clock;
+    ScriptedRandom random;
+    DrillController controller{window, clock, random, "2026/12/12 21:43:36"};
+
+    void SetUp() override { controller.WindowLoad(); }
+
+    // Starts a drill whose first prompt is row `row` of the prompt table.
+    void start(int listIndex = 0, int row = 39) {
+        window.listIndex = listIndex;
+        random.queueRow(row);
+        controller.StartClick();
+    }
+    void ticks(int n) {
+        for (int i = 0; i < n && window.clockTimerEnabled; ++i) controller.ClockTick();
+    }
+    std::int16_t expected() const { return controller.session().expectedKey; }
+};
+
+TEST_F(DrillControllerTest, WindowLoadHidesTheMarks) {
+    EXPECT_FALSE(window.correctMarkVisible);
+    EXPECT_FALSE(window.wrongMarkVisible);
+    EXPECT_TRUE(window.messageBoxes.empty());
+    EXPECT_FALSE(window.ended);
+}
+
+TEST(DrillControllerLoad, MissingMarksEndTheProgramWithAMessage) {
+    RecordingWindow window;
+    ScriptedClock clock;
+    ScriptedRandom random;
+    window.markProblem = "找不到 correct.bmp";
+    DrillController controller(window, clock, random, "stamp");
+    controller.WindowLoad();
+    ASSERT_EQ(window.messageBoxes.size(), 1u);
+    EXPECT_EQ(window.messageBoxes[0].text, "找不到 correct.bmp");
+    EXPECT_EQ(window.messageBoxes[0].style, MessageStyle::Critical);
+    EXPECT_TRUE(window.ended);
+}
+
+TEST_F(DrillControllerTest, ListIndexGivesTheDrillLength) {
+    const std::map<int, int> lengths{{-1, 600},   {0, 600},    {1, 3000}, {2, 6000},
+                                     {3, 9000},   {4, 12000},  {5, 18000}, {7, 600}};
+    for (const auto& [index, ticks] : lengths) {
+        SCOPED_TRACE(index);
+        window.clockTimerEnabled = false;
+        start(index);
+        EXPECT_EQ(controller.session().drillTicks, ticks);
+        EXPECT_EQ(controller.session().remainingTicks, ticks);
+        EXPECT_TRUE(window.inputBoxes.empty());
+    }
+    window.clockTimerEnabled = false;
+    start(-1);
+    controller.ClockTick();
+    EXPECT_EQ(window.label(Label::Label3), "時間尚餘 : 59.9 秒");
+}
+
+TEST_F(DrillControllerTest, TypedDurations) {
+    struct Case {
+        std::string answer;
+        int ticks;  // 0: refused with the out-of-range message
+    };
+    const Case cases[] = {
+        {"90", 900},      {"", 600},        {"   ", 600},     {"abc", 600},     {"0", 600},
+        {"-5", 600},      {"-3276.8", 600}, {"12.5", 125},    {"1.25", 12},     {" 9 0", 900},
+        {".5", 5},        {"0.04", 600},    {"0.05", 600},    {"0.06", 1},      {"9abc", 90},
+        {"3276.7", 32767}, {"3276.75", 0},  {"3276.8", 0},    {"-3276.9", 0},   {"1e3", 10000},
+        {"1e400", 0},     {"-1e400", 0},    {"１２", 600},    {"十", 600},
+        {std::string(100000, '9'), 0},      {std::string(100000, ' ') + "3", 30},
+        {"\x01\x02" "5", 600},              {"5\x7f", 50},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE('"' + c.answer.substr(0, 20) + '"');
+        RecordingWindow w;
+        ScriptedRandom r;
+        DrillController dc(w, clock, r, "stamp");
+        w.listIndex = 6;
+        w.inputAnswers.push_back(c.answer);
+        dc.StartClick();
+        ASSERT_EQ(w.inputBoxes.size(), 1u);
+        EXPECT_EQ(w.inputBoxes[0].first, "請輸入時間單位 (秒)：");
+        EXPECT_EQ(w.inputBoxes[0].second, "請輸入時間");
+        if (c.ticks == 0) {
+            ASSERT_EQ(w.messageBoxes.size(), 1u);
+            EXPECT_EQ(w.messageBoxes[0].text, DurationOutOfRangeText());
+            EXPECT_EQ(w.messageBoxes[0].title, "Cangjie Drill");
+            EXPECT_FALSE(w.clockTimerEnabled);
+            EXPECT_TRUE(w.startEnabled);
+            EXPECT_TRUE(w.prompts.empty());
+            EXPECT_FALSE(w.ended);
+        } else {
+            EXPECT_TRUE(w.messageBoxes.empty());
+            EXPECT_EQ(dc.session().drillTicks, c.ticks);
+            EXPECT_TRUE(w.clockTimerEnabled);
+        }
+    }
+}
+
+TEST_F(DrillControllerTest, CancelledInputBoxGivesOneMinute) {
+    window.listIndex = 6;  // no answer queued: the box returns the empty text
+    controller.StartClick();
+    EXPECT_EQ(controller.session().drillTicks, 600);
+}
+
+TEST_F(DrillControllerTest, StartResetsTheCountersAndDrawsAPrompt) {
+    start(0);
+    controller.KeyBoxKeyDown(expected(), 0);
+    controller.KeyBoxKeyDown(kEsc, 0);
+    ticks(600);
+    ASSERT_FALSE(window.clockTimerEnabled);
+    const std::string oldResult = window.label(Label::Label4);
+    const std::string oldLive = window.label(Label::Label1);
+
+    clock.now = 45296.25;
+    start(1, 101);
+    EXPECT_TRUE(window.clockTimerEnabled);
+    EXPECT_FALSE(window.startEnabled);
+    EXPECT_EQ(controller.session().correctCount, 0);
+    EXPECT_EQ(controller.session().wrongCount, 0);
+    EXPECT_EQ(window.prompts.back(), "s");
+    EXPECT_EQ(expected(), 83);
+    EXPECT_EQ(random.seeds.back(), 45296.25);
+    // Labels wait for the first tick, results for the end of the drill.
+    EXPECT_EQ(window.label(Label::Label1), oldLive);
+    EXPECT_EQ(window.label(Label::Label4), oldResult);
+}
+
+TEST_F(DrillControllerTest, DrawMapsTheRandomNumberOntoTheTable) {
+    const std::pair<double, const char*> draws[] = {
+        {0.0, "a1"}, {1.0 / 106, "a2"}, {0.5, "p5"}, {0.9999999, "y"}, {82.0 / 106, "a"}};
+    for (const auto& [r, name] : draws) {
+        random.values.push_back(r);
+        controller.ChangeText();
+        EXPECT_EQ(window.prompts.back(), name) << r;
+        EXPECT_EQ(expected(), name[0] - 'a' + 'A');
+    }
+    // Re-seeded from the clock before every draw.
+    EXPECT_EQ(random.seeds.size(), 5u);
+}
+
+TEST_F(DrillControllerTest, CorrectWrongAndEscape) {
+    start(0, 39);  // n1, key N
+    ASSERT_EQ(expected(), 'N');
+    window.keyBoxText = "n";
+
+    controller.KeyBoxKeyDown('A', 0);  // wrong: keeps the picture
+    EXPECT_EQ(controller.session().wrongCount, 1);
+    EXPECT_TRUE(window.wrongMarkVisible);
+    EXPECT_TRUE(window.markTimerEnabled);
+    EXPECT_EQ(window.prompts.size(), 1u);
+    EXPECT_EQ(expected(), 'N');
+    EXPECT_EQ(window.keyBoxText, "");
+
+    random.queueRow(83);  // a
+    controller.KeyBoxKeyDown('N', 1);  // right key, Shift held: still correct
+    EXPECT_EQ(controller.session().correctCount, 1);
+    EXPECT_TRUE(window.correctMarkVisible);
+    EXPECT_EQ(window.prompts.back(), "a");
+
+    random.queueRow(106);
+    window.markTimerEnabled = false;
+    window.correctMarkVisible = window.wrongMarkVisible = false;
+    controller.KeyBoxKeyDown(kEsc, 0);  // skip: two errors, no mark
+    EXPECT_EQ(controller.session().wrongCount, 3);
+    EXPECT_FALSE(window.correctMarkVisible);
+    EXPECT_FALSE(window.wrongMarkVisible);
+    EXPECT_FALSE(window.markTimerEnabled);
+    EXPECT_EQ(window.prompts.back(), "y");
+
+    // Counters are only shown by the next tick.
+    EXPECT_EQ(window.label(Label::Label1), "");
+    controller.ClockTick();
+    EXPECT_EQ(window.label(Label::Label1), "正確 :  1");
+    EXPECT_EQ(window.label(Label::Label2), "錯誤 :  3");
+}
+
+TEST_F(DrillControllerTest, EveryOtherKeyIsWrongDuringADrill) {
+    start(0, 83);  // a
+    const std::int16_t keys[] = {'X', 'Z', '0', '9', 13, 32, 37, 40, 8, 9, 112, 0, -1, 32767};
+    for (const std::int16_t key : keys) controller.KeyBoxKeyDown(key, 0);
+    EXPECT_EQ(controller.session().wrongCount, static_cast<int>(std::size(keys)));
+    EXPECT_EQ(controller.session().correctCount, 0);
+    EXPECT_EQ(window.prompts.size(), 1u);
+}
+
+TEST_F(DrillControllerTest, KeysWhileIdleChangeNothing) {
+    window.keyBoxText = "q";
+    controller.KeyBoxKeyDown('A', 0);
+    controller.KeyBoxKeyDown(kEsc, 0);
+    EXPECT_EQ(window.keyBoxText, "q");
+    EXPECT_TRUE(window.prompts.empty());
+    EXPECT_TRUE(window.messageBoxes.empty());
+    EXPECT_EQ(controller.session().wrongCount, 0);
+}
+
+TEST_F(DrillControllerTest, F12ShowsTheInformationBoxThenCountsAsWrongInADrill) {
+    controller.KeyBoxKeyDown(kF12, 0);
+    ASSERT_EQ(window.messageBoxes.size(), 1u);
+    EXPECT_EQ(window.messageBoxes[0].text,
+              "Program Last Modified at 2026/12/12 21:43:36 by the Cangjie Drill developers");
+    EXPECT_EQ(window.messageBoxes[0].title, "Information");
+    EXPECT_EQ(window.messageBoxes[0].style, MessageStyle::Information);
+
+    start(0);
+    controller.KeyBoxKeyDown(kF12, 0);
+    EXPECT_EQ(window.messageBoxes.size(), 2u);
+    EXPECT_EQ(controller.session().wrongCount, 1);
+    EXPECT_TRUE(window.wrongMarkVisible);
+}
+
+TEST_F(DrillControllerTest, DrillEndingWhileTheInformationBoxIsOpenDoesNotJudgeF12) {
+    start(0);
+    ticks(599);
+    // The last tick arrives while the F12 box's own event loop runs.
+    window.whileMessageBoxOpen = [this](const testing::MessageBoxCall& box) {
+        if (box.title == "Information") controller.ClockTick();
+    };
+    controller.KeyBoxKeyDown(kF12, 0);
+    EXPECT_FALSE(window.clockTimerEnabled);
+    EXPECT_EQ(controller.session().wrongCount, 0);
+    ASSERT_EQ(window.messageBoxes.size(), 2u);
+    EXPECT_EQ(window.messageBoxes[1].title, "Cangjie Drill");
+    EXPECT_EQ(window.label(Label::Label5), "錯誤字數： 0");
+}
+
+TEST_F(DrillControllerTest, TickGivesFocusCountsDownAndEndsTheDrill) {
+    start(0, 39);
+    for (int i = 0; i < 90; ++i) {
+        random.queueRow(39);
+        controller.KeyBoxKeyDown(expected(), 0);
+    }
+    controller.KeyBoxKeyDown(kEsc, 0);
+    controller.KeyBoxKeyDown('Q', 0);
+    controller.KeyBoxKeyDown('Q', 0);
+
+    // Results are written only once the time-over box has been closed.
+    std::string labelWhileOpen = "unset";
+    window.whileMessageBoxOpen = [&](const testing::MessageBoxCall&) {
+        labelWhileOpen = window.label(Label::Label4);
+        EXPECT_FALSE(window.clockTimerEnabled);
+        EXPECT_FALSE(window.startEnabled);
+    };
+    ticks(599);
+    EXPECT_TRUE(window.clockTimerEnabled);
+    EXPECT_EQ(window.focusRequests, 599);
+    EXPECT_EQ(window.label(Label::Label3), "時間尚餘 : 0.1 秒");
+    controller.ClockTick();
+
+    EXPECT_EQ(labelWhileOpen, "");
+    EXPECT_FALSE(window.clockTimerEnabled);
+    EXPECT_TRUE(window.startEnabled);
+    ASSERT_EQ(window.messageBoxes.size(), 1u);
+    EXPECT_EQ(window.messageBoxes[0].text,
+              "---------- TIME OVER ----------\r\n\r\n正確 :  90\r\n\r\n錯誤 :  4\r\n\r\n"
+              "速度 : 1.5 字每秒");
+    EXPECT_EQ(window.messageBoxes[0].title, "Cangjie Drill");
+    EXPECT_EQ(window.messageBoxes[0].style, MessageStyle::Plain);
+    EXPECT_EQ(window.label(Label::Label3), "時間尚餘 : 0 秒");
+    EXPECT_EQ(window.label(Label::Label4), "正確字數： 90");
+    EXPECT_EQ(window.label(Label::Label5), "錯誤字數： 4");
+    EXPECT_EQ(window.label(Label::Label6), "平均速度：1.5 字每秒");
+    EXPECT_EQ(window.label(Label::Label7), "使用時間：60 秒");
+
+    // A late tick after time over changes nothing.
+    controller.ClockTick();
+    EXPECT_EQ(controller.session().remainingTicks, 0);
+    EXPECT_EQ(window.messageBoxes.size(), 1u);
+}
+
+TEST_F(DrillControllerTest, MarkTimerHidesBothMarks) {
+    start(0, 83);
+    controller.KeyBoxKeyDown('A', 0);
+    controller.KeyBoxKeyDown('B', 0);
+    EXPECT_TRUE(window.correctMarkVisible);
+    EXPECT_TRUE(window.wrongMarkVisible);
+    controller.MarkTimerTick();
+    EXPECT_FALSE(window.correctMarkVisible);
+    EXPECT_FALSE(window.wrongMarkVisible);
+    EXPECT_FALSE(window.markTimerEnabled);
+}
+
+TEST_F(DrillControllerTest, ExitEndsTheProgram) {
+    controller.ExitClick();
+    EXPECT_TRUE(window.ended);
+}
+
+TEST_F(DrillControllerTest, ManyCorrectKeysInALongDrillStillReportTheirSpeed) {
+    start(5);  // 30 minutes
+    for (int i = 0; i < 5000; ++i) controller.KeyBoxKeyDown(expected(), 0);
+    ticks(18000);
+    EXPECT_EQ(window.label(Label::Label4), "正確字數： 5000");
+    EXPECT_EQ(window.label(Label::Label6), "平均速度：2.778 字每秒");
+}
+
+TEST_F(DrillControllerTest, TheLongestDrillCountsPastSixteenBits) {
+    window.listIndex = 6;
+    window.inputAnswers.push_back("3276.7");
+    controller.StartClick();
+    ASSERT_EQ(controller.session().drillTicks, 32767);
+    std::int64_t correct = 0, wrong = 0;
+    for (int t = 0; t < 32767; ++t) {
+        controller.KeyBoxKeyDown(expected(), 0);
+        controller.KeyBoxKeyDown(expected(), 0);
+        controller.KeyBoxKeyDown(kEsc, 0);
+        correct += 2;
+        wrong += 2;
+        controller.ClockTick();
+    }
+    EXPECT_EQ(correct, 65534);
+    EXPECT_EQ(controller.session().correctCount, correct);
+    EXPECT_EQ(controller.session().wrongCount, wrong);
+    EXPECT_EQ(window.label(Label::Label4), "正確字數： 65534");
+    EXPECT_EQ(window.label(Label::Label5), "錯誤字數： 65534");
+    EXPECT_EQ(window.label(Label::Label6), "平均速度：20 字每秒");
+    EXPECT_EQ(window.label(Label::Label7), "使用時間：3276.7 秒");
+}
+
+// A window whose every operation fails: the handlers must still return normally.
+class ThrowingWindow : public RecordingWindow {
+public:
+    void showPromptPicture(std::string_view) override { throw std::runtime_error("disk"); }
+    void showMessageBox(std::string_view, MessageStyle, std::string_view) override {
+        throw std::bad_alloc();
+    }
+    void focusKeyBox() override { throw 42; }
+};
+
+TEST(DrillControllerFaults, NoHandlerLetsAnExceptionEscape) {
+    ThrowingWindow window;
+    ScriptedClock clock;
+    ScriptedRandom random;
+    DrillController controller(window, clock, random, "stamp");
+    controller.WindowLoad();
+    controller.StartClick();
+    EXPECT_TRUE(window.clockTimerEnabled);
+    controller.KeyBoxKeyDown(kF12, 0);
+    controller.KeyBoxKeyDown('A', 0);
+    controller.ClockTick();
+    controller.MarkTimerTick();
+    controller.ExitClick();
+    EXPECT_TRUE(window.ended);
+}
+
+}  // namespace
+}  // namespace drill

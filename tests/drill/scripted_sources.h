@@ -1,0 +1,37 @@
+// A clock and a random source whose readings the test sets.
+#pragma once
+
+#include <deque>
+#include <vector>
+
+#include "drill_clock.h"
+#include "random_source.h"
+
+namespace drill::testing {
+
+class ScriptedClock : public DrillClock {
+public:
+    double now = 0.0;
+    double timeOfDay() const override { return now; }
+};
+
+// Gives the queued numbers in order (then 0), and remembers every seed it was given.
+class ScriptedRandom : public RandomSource {
+public:
+    std::deque<double> values;
+    std::vector<double> seeds;
+    int draws = 0;
+
+    void reseed(double seed) override { seeds.push_back(seed); }
+    double next() override {
+        ++draws;
+        if (values.empty()) return 0.0;
+        const double v = values.front();
+        values.pop_front();
+        return v;
+    }
+    // Queues the number that draws prompt row `number` (1 to 106).
+    void queueRow(int number) { values.push_back((number - 0.5) / 106.0); }
+};
+
+}  // namespace drill::testing

@@ -1,0 +1,47 @@
+#include "texts.h"
+
+#include <gtest/gtest.h>
+
+namespace drill {
+namespace {
+
+TEST(Texts, LiveAndResultLabels) {
+    const std::pair<std::string, std::string> cases[] = {
+        {LiveCorrectText(12), "正確 :  12"},
+        {LiveWrongText(3), "錯誤 :  3"},
+        {LiveWrongText(0), "錯誤 :  0"},
+        {RemainingTimeText(599), "時間尚餘 : 59.9 秒"},
+        {RemainingTimeText(0), "時間尚餘 : 0 秒"},
+        {RemainingTimeText(-32768), "時間尚餘 : -3276.8 秒"},
+        {ResultCorrectText(90), "正確字數： 90"},
+        {ResultWrongText(4), "錯誤字數： 4"},
+        {ResultWrongText(0), "錯誤字數： 0"},
+        {ResultSpeedText(1.5), "平均速度：1.5 字每秒"},
+        {ResultSpeedText(0), "平均速度：0 字每秒"},
+        {ResultTimeText(600), "使用時間：60 秒"},
+        {ResultTimeText(125), "使用時間：12.5 秒"},
+    };
+    for (const auto& [actual, expected] : cases) EXPECT_EQ(actual, expected);
+}
+
+TEST(Texts, TimeOverMessageHasSevenCrLfLinesAndNoTrailingBreak) {
+    EXPECT_EQ(TimeOverMessage(90, 0, 1.5),
+              "---------- TIME OVER ----------\r\n\r\n"
+              "正確 :  90\r\n\r\n"
+              "錯誤 :  0\r\n\r\n"
+              "速度 : 1.5 字每秒");
+    EXPECT_EQ(TimeOverMessage(0, 7, 0), "---------- TIME OVER ----------\r\n\r\n正確 :  0\r\n\r\n"
+                                        "錯誤 :  7\r\n\r\n速度 : 0 字每秒");
+}
+
+TEST(Texts, InformationAndOutOfRangeMessages) {
+    EXPECT_EQ(InfoText("2026/12/12 21:43:36"),
+              "Program Last Modified at 2026/12/12 21:43:36 by the Cangjie Drill developers");
+    // The out-of-range message names both ends of what fits.
+    const std::string range = DurationOutOfRangeText();
+    EXPECT_NE(range.find("-3276.8"), std::string::npos);
+    EXPECT_NE(range.find("3276.7 秒"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace drill

@@ -1,0 +1,35 @@
+#include "font_faces.h"
+
+#include <QFontDatabase>
+#include <QString>
+#include <QStringList>
+
+#include "twips.h"
+
+namespace window {
+
+void registerFontSubstitutes() {
+    // Ming (serif) for the counters and buttons, Kai (brush) for the hints. The banner face
+    // is a heavy Ming, so a heavy serif takes its place (see windowFont).
+    QFont::insertSubstitutions(QString::fromUtf8(kMingFace), {QStringLiteral("AR PL UMing TW"),
+                                                              QStringLiteral("Noto Serif CJK TC")});
+    QFont::insertSubstitutions(QString::fromUtf8(kKaiFace), {QStringLiteral("AR PL UKai TW"),
+                                                             QStringLiteral("Noto Serif CJK TC")});
+    QFont::insertSubstitutions(QString::fromUtf8(kBannerFace), {QStringLiteral("Noto Serif CJK TC"),
+                                                                QStringLiteral("AR PL UMing TW")});
+}
+
+QFont windowFont(const char* face, double points, bool bold) {
+    const QString family = QString::fromUtf8(face);
+    QFont font(family);
+    font.setPixelSize(pointsToPixels(points));
+    font.setWeight(bold ? QFont::Bold : QFont::Normal);
+    // The banner face draws its regular weight with heavy strokes; a substitute only looks
+    // like it in its heaviest weight.
+    if (family == QString::fromUtf8(kBannerFace) && !QFontDatabase::hasFamily(family)) {
+        font.setWeight(QFont::Black);
+    }
+    return font;
+}
+
+}  // namespace window

@@ -1,0 +1,19 @@
+// The window's type faces under their Windows names, with substitutes from free fonts.
+#pragma once
+
+#include <QFont>
+
+namespace window {
+
+inline constexpr char kMingFace[] = "新細明體";          // labels and buttons
+inline constexpr char kKaiFace[] = "標楷體";             // the two hints
+inline constexpr char kBannerFace[] = "王漢宗特明體繁";  // the banner, credit and title
+
+// Maps each Windows face to installed Debian faces of the same style. Call once, after the
+// application object exists and before any window font is made.
+void registerFontSubstitutes();
+
+// A font of the given face at a size in points (meant for a 96 dpi screen).
+QFont windowFont(const char* face, double points, bool bold);
+
+}  // namespace window

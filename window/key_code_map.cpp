@@ -1,0 +1,141 @@
+#include "key_code_map.h"
+
+#include <array>
+#include <utility>
+
+namespace window {
+namespace {
+
+struct KeyRow {
+    int qtKey;
+    std::int16_t code;
+};
+
+// Keys whose Qt code is not their Windows code. Shifted punctuation reports the key it is
+// typed on, as Windows does: Shift+1 is the 1 key, 49.
+constexpr std::array kKeyTable{
+    KeyRow{Qt::Key_Backspace, 8},
+    KeyRow{Qt::Key_Tab, 9},
+    KeyRow{Qt::Key_Backtab, 9},
+    KeyRow{Qt::Key_Clear, 12},
+    KeyRow{Qt::Key_Return, 13},
+    KeyRow{Qt::Key_Enter, 13},
+    KeyRow{Qt::Key_Pause, 19},
+    KeyRow{Qt::Key_Escape, 27},
+    KeyRow{Qt::Key_Space, 32},
+    KeyRow{Qt::Key_PageUp, 33},
+    KeyRow{Qt::Key_PageDown, 34},
+    KeyRow{Qt::Key_End, 35},
+    KeyRow{Qt::Key_Home, 36},
+    KeyRow{Qt::Key_Left, 37},
+    KeyRow{Qt::Key_Up, 38},
+    KeyRow{Qt::Key_Right, 39},
+    KeyRow{Qt::Key_Down, 40},
+    KeyRow{Qt::Key_Print, 44},
+    KeyRow{Qt::Key_Insert, 45},
+    KeyRow{Qt::Key_Delete, 46},
+    KeyRow{Qt::Key_Help, 47},
+    KeyRow{Qt::Key_Menu, 93},
+    KeyRow{Qt::Key_Sleep, 95},
+    KeyRow{Qt::Key_Exclam, 49},
+    KeyRow{Qt::Key_At, 50},
+    KeyRow{Qt::Key_NumberSign, 51},
+    KeyRow{Qt::Key_Dollar, 52},
+    KeyRow{Qt::Key_Percent, 53},
+    KeyRow{Qt::Key_AsciiCircum, 54},
+    KeyRow{Qt::Key_Ampersand, 55},
+    KeyRow{Qt::Key_ParenLeft, 57},
+    KeyRow{Qt::Key_ParenRight, 48},
+    KeyRow{Qt::Key_Semicolon, 186},
+    KeyRow{Qt::Key_Colon, 186},
+    KeyRow{Qt::Key_Equal, 187},
+    KeyRow{Qt::Key_Plus, 187},
+    KeyRow{Qt::Key_Comma, 188},
+    KeyRow{Qt::Key_Less, 188},
+    KeyRow{Qt::Key_Minus, 189},
+    KeyRow{Qt::Key_Underscore, 189},
+    KeyRow{Qt::Key_Period, 190},
+    KeyRow{Qt::Key_Greater, 190},
+    KeyRow{Qt::Key_Slash, 191},
+    KeyRow{Qt::Key_Question, 191},
+    KeyRow{Qt::Key_QuoteLeft, 192},
+    KeyRow{Qt::Key_AsciiTilde, 192},
+    KeyRow{Qt::Key_BracketLeft, 219},
+    KeyRow{Qt::Key_BraceLeft, 219},
+    KeyRow{Qt::Key_Backslash, 220},
+    KeyRow{Qt::Key_Bar, 220},
+    KeyRow{Qt::Key_BracketRight, 221},
+    KeyRow{Qt::Key_BraceRight, 221},
+    KeyRow{Qt::Key_Apostrophe, 222},
+    KeyRow{Qt::Key_QuoteDbl, 222},
+};
+
+// Keypad keys that differ from the main keys (Qt marks them with KeypadModifier).
+constexpr std::array kKeypadTable{
+    KeyRow{Qt::Key_Asterisk, 106}, KeyRow{Qt::Key_Plus, 107},  KeyRow{Qt::Key_Minus, 109},
+    KeyRow{Qt::Key_Period, 110},   KeyRow{Qt::Key_Slash, 111},
+};
+
+bool isModifierOrLock(int qtKey) {
+    switch (qtKey) {
+        case Qt::Key_Shift:
+        case Qt::Key_Control:
+        case Qt::Key_Meta:
+        case Qt::Key_Alt:
+        case Qt::Key_AltGr:
+        case Qt::Key_Super_L:
+        case Qt::Key_Super_R:
+        case Qt::Key_Hyper_L:
+        case Qt::Key_Hyper_R:
+        case Qt::Key_CapsLock:
+        case Qt::Key_NumLock:
+        case Qt::Key_ScrollLock:
+        case Qt::Key_Mode_switch:
+            return true;
+        default:
+            return false;
+    }
+}
+
+template <std::size_t N>
+std::optional<std::int16_t> lookUp(const std::array<KeyRow, N>& table, int qtKey) {
+    for (const KeyRow& row : table) {
+        if (row.qtKey == qtKey) return row.code;
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::int16_t shiftStateFor(Qt::KeyboardModifiers modifiers) {
+    std::int16_t state = 0;
+    if (modifiers & Qt::ShiftModifier) state |= 1;
+    if (modifiers & Qt::ControlModifier) state |= 2;
+    if (modifiers & Qt::AltModifier) state |= 4;
+    return state;
+}
+
+std::optional<std::int16_t> keyCodeFor(int qtKey, Qt::KeyboardModifiers modifiers) {
+    // Key 0 comes with text an input method produced, not with a key going down.
+    if (qtKey == 0 || isModifierOrLock(qtKey)) return std::nullopt;
+    // Qt reports a letter as its upper-case code whatever the shift state; lower case
+    // arrives only from synthetic events, so it is folded here too.
+    if (qtKey >= 'a' && qtKey <= 'z') qtKey -= 'a' - 'A';
+    if (qtKey >= Qt::Key_A && qtKey <= Qt::Key_Z) return static_cast<std::int16_t>(qtKey);
+
+    const bool keypad = modifiers & Qt::KeypadModifier;
+    if (qtKey >= Qt::Key_0 && qtKey <= Qt::Key_9) {
+        const int digit = qtKey - Qt::Key_0;
+        return static_cast<std::int16_t>((keypad ? 96 : 48) + digit);
+    }
+    if (keypad) {
+        if (const auto code = lookUp(kKeypadTable, qtKey)) return code;
+    }
+    if (qtKey >= Qt::Key_F1 && qtKey <= Qt::Key_F24) {
+        return static_cast<std::int16_t>(112 + (qtKey - Qt::Key_F1));
+    }
+    if (const auto code = lookUp(kKeyTable, qtKey)) return code;
+    return kUnlistedKeyCode;
+}
+
+}  // namespace window

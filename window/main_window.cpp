@@ -1,0 +1,311 @@
+#include "main_window.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QInputDialog>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPainter>
+#include <QPixmap>
+#include <utility>
+
+#include "font_faces.h"
+#include "key_box.h"
+#include "picture_files.h"
+#include "push_button.h"
+#include "twips.h"
+#include "window_texts.h"
+
+namespace window {
+namespace {
+
+constexpr int kClientWidth = twipsToPixels(15075);
+constexpr int kClientHeight = twipsToPixels(10980);
+constexpr int kClockIntervalMs = 100;
+constexpr int kMarkIntervalMs = 1000;
+
+constexpr double kCounterPoints = 18;  // "新細明體" 18 pt bold
+constexpr double kHintPoints = 14.25;  // "標楷體" 14.25 pt bold
+constexpr double kBannerPoints = 48;   // "王漢宗特明體繁" 48 pt
+
+QString fromUtf8(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+QMessageBox::Icon iconFor(drill::MessageStyle style) {
+    switch (style) {
+        case drill::MessageStyle::Critical:
+            return QMessageBox::Critical;
+        case drill::MessageStyle::Warning:
+            return QMessageBox::Warning;
+        case drill::MessageStyle::Information:
+            return QMessageBox::Information;
+        case drill::MessageStyle::Plain:
+            break;
+    }
+    return QMessageBox::NoIcon;
+}
+
+// Timer enabled states follow the classic timer: enabling a running timer does not restart
+// its period.
+void setTimerEnabled(QTimer& timer, bool enabled) {
+    if (!enabled) {
+        timer.stop();
+    } else if (!timer.isActive()) {
+        timer.start();
+    }
+}
+
+}  // namespace
+
+MainWindow::MainWindow(const drill::DrillClock& clock, drill::RandomSource& random,
+                       std::string buildStamp, QStringList pictureFolders, QWidget* parent)
+    : QWidget(parent),
+      pictureFolders_(std::move(pictureFolders)),
+      background_(QStringLiteral(":/form1/background.jpg")),
+      controller_(*this, clock, random, std::move(buildStamp)) {
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(QString::fromUtf8(kCaption));
+    // A fixed border: no resizing and no maximise box.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowCloseButtonHint);
+    setFixedSize(kClientWidth, kClientHeight);
+    buildControls();
+
+    timer1_.setParent(this);
+    timer1_.setObjectName(QStringLiteral("Timer1"));
+    timer1_.setInterval(kClockIntervalMs);
+    timer1_.setTimerType(Qt::PreciseTimer);
+    connect(&timer1_, &QTimer::timeout, this,
+            [this] { route([this] { controller_.ClockTick(); }); });
+
+    timer2_.setParent(this);
+    timer2_.setObjectName(QStringLiteral("Timer2"));
+    timer2_.setInterval(kMarkIntervalMs);
+    connect(&timer2_, &QTimer::timeout, this,
+            [this] { route([this] { controller_.MarkTimerTick(); }); });
+}
+
+void MainWindow::buildControls() {
+    const QFont counterFont = windowFont(kMingFace, kCounterPoints, true);
+    const QFont hintFont = windowFont(kKaiFace, kHintPoints, true);
+    const QFont bannerFont = windowFont(kBannerFace, kBannerPoints, false);
+
+    // The key box first, so that the frame made later lies in front of it and hides it.
+    text1_ = new KeyBox(
+        [this](std::int16_t code, std::int16_t shift) {
+            route([this, code, shift] { controller_.KeyBoxKeyDown(code, shift); });
+        },
+        [this] { return timer1_.isActive(); }, this);
+    text1_->setObjectName(QStringLiteral("Text1"));
+    text1_->setGeometry(twipsRect(8760, 9840, 1575, 285));
+    text1_->setAccessibleName(QString::fromUtf8(kKeyBoxName));
+
+    image3_ = addPictureBox("Image3", twipsRect(4080, 360, 6495, 7215));
+    // The incorrect mark before the correct one: when both show, the correct mark is seen.
+    image2_ = addPictureBox("Image2", twipsRect(11760, 2880, 2895, 2535));
+    image1_ = addPictureBox("Image1", twipsRect(11760, 2880, 2895, 2535));
+
+    addLabel(this, "Label8(2)", kBannerTitle, twipsRect(10920, 0, 4215, 1095), Qt::AlignHCenter,
+             bannerFont);
+    addLabel(this, "Label8(0)", kBannerName, twipsRect(11040, 960, 4215, 2535), Qt::AlignLeft,
+             bannerFont);
+    addLabel(this, "Label8(1)", kCreditLine, twipsRect(480, 360, 3135, 1935), Qt::AlignRight,
+             bannerFont);
+    addLabel(this, "Label9(1)", kEscHint, twipsRect(480, 2760, 2775, 1095), Qt::AlignRight,
+             hintFont);
+    QLabel* const durationHint = addLabel(this, "Label9(0)", kDurationHint,
+                                          twipsRect(0, 6960, 2535, 735), Qt::AlignLeft, hintFont);
+    // The banner and hint labels are set to black; the others keep the default text colour.
+    for (const char* name : {"Label8(0)", "Label8(1)", "Label8(2)", "Label9(0)", "Label9(1)"}) {
+        QLabel* const label = findChild<QLabel*>(QString::fromUtf8(name));
+        QPalette palette = label->palette();
+        palette.setColor(QPalette::WindowText, Qt::black);
+        label->setPalette(palette);
+    }
+
+    combo1_ = new QComboBox(this);
+    combo1_->setObjectName(QStringLiteral("Combo1"));
+    combo1_->setGeometry(twipsRect(0, 7800, 2415, 300));
+    combo1_->setEditable(false);
+    for (const char* item : kDurationItems) combo1_->addItem(QString::fromUtf8(item));
+    // A combo box selects its first item as soon as it has one; the list starts unchosen.
+    combo1_->setCurrentIndex(-1);
+    combo1_->setAccessibleName(durationHint->text());
+
+    command1_ = new PushButton(QString::fromUtf8(kStartText), this);
+    command1_->setObjectName(QStringLiteral("Command1"));
+    command1_->setGeometry(twipsRect(840, 8280, 2295, 615));
+    command1_->setFont(counterFont);
+    connect(command1_, &QPushButton::clicked, this,
+            [this] { route([this] { controller_.StartClick(); }); });
+
+    command2_ = new PushButton(QString::fromUtf8(kExitText), this);
+    command2_->setObjectName(QStringLiteral("Command2"));
+    command2_->setGeometry(twipsRect(3240, 8280, 2175, 615));
+    command2_->setFont(counterFont);
+    connect(command2_, &QPushButton::clicked, this,
+            [this] { route([this] { controller_.ExitClick(); }); });
+
+    labels_[0] = addLabel(this, "Label1", kLiveLabelText, twipsRect(11760, 7320, 2295, 615),
+                          Qt::AlignLeft, counterFont);
+    labels_[1] = addLabel(this, "Label2", kLiveLabelText, twipsRect(11640, 8160, 2295, 615),
+                          Qt::AlignLeft, counterFont);
+    labels_[2] = addLabel(this, "Label3", kLiveLabelText, twipsRect(11640, 9120, 4215, 735),
+                          Qt::AlignLeft, counterFont);
+
+    frame2_ = new QGroupBox(QString::fromUtf8(kResultsTitle), this);
+    frame2_->setObjectName(QStringLiteral("Frame2"));
+    frame2_->setGeometry(twipsRect(840, 9000, 10335, 1695));
+    frame2_->setAutoFillBackground(true);  // opaque: it hides the key box behind it
+    frame2_->setFocusPolicy(Qt::NoFocus);
+    labels_[3] = addLabel(frame2_, "Label4", kResultCorrectCaption, twipsRect(240, 360, 4335, 495),
+                          Qt::AlignLeft, counterFont);
+    labels_[4] = addLabel(frame2_, "Label5", kResultWrongCaption, twipsRect(240, 960, 4335, 495),
+                          Qt::AlignLeft, counterFont);
+    labels_[5] = addLabel(frame2_, "Label6", kResultSpeedCaption, twipsRect(5160, 360, 4335, 495),
+                          Qt::AlignLeft, counterFont);
+    labels_[6] = addLabel(frame2_, "Label7", kResultTimeCaption, twipsRect(5160, 960, 4335, 495),
+                          Qt::AlignLeft, counterFont);
+    for (int i = 3; i < 7; ++i) labels_[i]->setAutoFillBackground(true);  // opaque in the frame
+
+    text1_->stackUnder(frame2_);
+    image1_->raise();
+
+    setTabOrder(command1_, command2_);
+    setTabOrder(command2_, combo1_);
+    setTabOrder(combo1_, text1_);
+    // Start has the focus when the window opens, so Space or Enter starts a drill at once.
+    command1_->setFocus(Qt::OtherFocusReason);
+}
+
+QLabel* MainWindow::addLabel(QWidget* parent, const char* name, const char* text, QRect rect,
+                             Qt::Alignment alignment, const QFont& font) {
+    auto* const label = new QLabel(QString::fromUtf8(text), parent);
+    label->setObjectName(QString::fromUtf8(name));
+    label->setGeometry(rect);
+    label->setFont(font);
+    label->setTextFormat(Qt::PlainText);
+    // Text starts at the top, wraps at blanks and between Chinese characters, and what does
+    // not fit the fixed rectangle is cut off.
+    label->setAlignment(alignment | Qt::AlignTop);
+    label->setWordWrap(true);
+    return label;
+}
+
+QLabel* MainWindow::addPictureBox(const char* name, QRect rect) {
+    auto* const box = new QLabel(this);
+    box->setObjectName(QString::fromUtf8(name));
+    box->setGeometry(rect);
+    box->setScaledContents(true);  // stretched to the box, proportions not kept
+    return box;
+}
+
+template <typename Handler>
+void MainWindow::route(Handler handler) {
+    if (!ended_) handler();
+}
+
+void MainWindow::load() {
+    route([this] { controller_.WindowLoad(); });
+}
+
+int MainWindow::comboListIndex() const { return combo1_->currentIndex(); }
+
+void MainWindow::setStartEnabled(bool enabled) { command1_->setEnabled(enabled); }
+
+void MainWindow::focusKeyBox() {
+    // While a modal box is open this window is not active: Qt then only remembers the key
+    // box as the window's focus widget, and the box keeps the keyboard.
+    text1_->setFocus(Qt::OtherFocusReason);
+}
+
+void MainWindow::setKeyBoxText(std::string_view text) { text1_->setText(fromUtf8(text)); }
+
+void MainWindow::setLabelText(drill::Label label, std::string_view text) {
+    const auto index = static_cast<std::size_t>(label) - 1;
+    labels_.at(index)->setText(fromUtf8(text));
+}
+
+bool MainWindow::isClockTimerEnabled() const { return timer1_.isActive(); }
+
+void MainWindow::setClockTimerEnabled(bool enabled) { setTimerEnabled(timer1_, enabled); }
+
+void MainWindow::setMarkTimerEnabled(bool enabled) { setTimerEnabled(timer2_, enabled); }
+
+void MainWindow::setCorrectMarkVisible(bool visible) { image1_->setVisible(visible); }
+
+void MainWindow::setWrongMarkVisible(bool visible) { image2_->setVisible(visible); }
+
+std::optional<std::string> MainWindow::loadMarkPictures() {
+    QString missing;
+    for (const auto& [box, name] : {std::pair{image1_, QStringLiteral("correct")},
+                                    std::pair{image2_, QStringLiteral("incorrect")}}) {
+        if (const auto picture = loadPicture(pictureFolders_, name)) {
+            box->setPixmap(QPixmap::fromImage(*picture));
+        } else {
+            missing += QStringLiteral("  %1.bmp\n").arg(name);
+        }
+    }
+    if (missing.isEmpty()) return std::nullopt;
+    const QString message =
+        QStringLiteral("These pictures are missing or unreadable:\n%1in the folder:\n  %2")
+            .arg(missing, pictureFolders_.join(QStringLiteral("\n  or ")));
+    return message.toStdString();
+}
+
+void MainWindow::showPromptPicture(std::string_view pictureName) {
+    if (const auto picture = loadPicture(pictureFolders_, fromUtf8(pictureName))) {
+        image3_->setPixmap(QPixmap::fromImage(*picture));
+    } else {
+        image3_->clear();
+    }
+}
+
+void MainWindow::showMessageBox(std::string_view text, drill::MessageStyle style,
+                                std::string_view title) {
+    QMessageBox box(iconFor(style), fromUtf8(title), fromUtf8(text), QMessageBox::Ok, this);
+    // Plain text: the CR LF pairs break the lines and stay in the text the box holds.
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
+}
+
+std::string MainWindow::showInputBox(std::string_view prompt, std::string_view title) {
+    QInputDialog box(this);
+    box.setInputMode(QInputDialog::TextInput);
+    box.setWindowTitle(fromUtf8(title));
+    box.setLabelText(fromUtf8(prompt));
+    box.setTextValue(QString());
+    // Cancel gives the empty text, like a box closed without an answer.
+    if (box.exec() != QDialog::Accepted) return {};
+    return box.textValue().toStdString();
+}
+
+void MainWindow::endProgram() {
+    if (ended_) return;
+    ended_ = true;
+    timer1_.stop();
+    timer2_.stop();
+    hide();
+    // Leaves every running event loop, modal boxes included. Before the loop has started
+    // this does nothing, and main() looks at programEnded() instead.
+    QCoreApplication::exit(0);
+}
+
+void MainWindow::paintEvent(QPaintEvent* /*event*/) {
+    QPainter painter(this);
+    // Drawn at its own size from the top left; the window cuts off its bottom.
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawImage(QPoint(0, 0), background_);
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+    // The close box ends the program at once, like Exit.
+    endProgram();
+    event->accept();
+}
+
+}  // namespace window

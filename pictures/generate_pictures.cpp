@@ -1,0 +1,79 @@
+// Build tool: draws the 106 drill shapes of shapes.tsv and the two marks as BMP files.
+//
+//   generate_pictures <shapes.tsv> <output folder>
+//
+// The same table, face and Qt give the same bytes: outlines are unhinted and the
+// files carry no time stamp.
+#include <QDir>
+#include <QGuiApplication>
+#include <QSaveFile>
+#include <QTextStream>
+#include <cstdio>
+
+#include "indexed_bitmap.h"
+#include "mark_painter.h"
+#include "picture_geometry.h"
+#include "shape_painter.h"
+#include "shape_table.h"
+
+namespace {
+
+constexpr QRgb kPaper = qRgb(255, 255, 255);
+constexpr QRgb kShapeInk = qRgb(0, 0, 0);
+
+int failWith(const QString& message) {
+    QTextStream(stderr) << "generate_pictures: " << message << '\n';
+    return 1;
+}
+
+bool writeFile(const QString& path, const QByteArray& bytes, QString* error) {
+    // Written aside and renamed, so a stopped build never leaves half a picture.
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
+        *error = path + QStringLiteral(": ") + file.errorString();
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    // Drawing needs no screen; the build may run where there is none.
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    const QStringList args = QGuiApplication::arguments();
+    if (args.size() != 3)
+        return failWith(QStringLiteral("usage: generate_pictures <shapes.tsv> <output folder>"));
+
+    QString error;
+    const std::optional<pictures::ShapeTable> table = pictures::ShapeTable::read(args[1], &error);
+    if (!table) return failWith(error);
+    const std::optional<QRawFont> face = pictures::ShapePainter::loadFace(&error);
+    if (!face) return failWith(error);
+    const pictures::ShapePainter painter(*face);
+
+    const QDir out(args[2]);
+    if (!out.mkpath(QStringLiteral(".")))
+        return failWith(args[2] + QStringLiteral(": cannot create"));
+
+    for (const pictures::ShapeRow& row : table->rows()) {
+        const std::optional<QImage> coverage = painter.paint(row, pictures::kPromptSize, &error);
+        if (!coverage) return failWith(error);
+        const QByteArray bmp = pictures::encodeIndexedBmp(*coverage, kPaper, kShapeInk);
+        if (!writeFile(out.filePath(row.name + QStringLiteral(".bmp")), bmp, &error))
+            return failWith(error);
+    }
+
+    const std::pair<pictures::Mark, const char*> marks[] = {
+        {pictures::Mark::Correct, pictures::kCorrectMarkName},
+        {pictures::Mark::Incorrect, pictures::kIncorrectMarkName}};
+    for (const auto& [mark, name] : marks) {
+        const QImage coverage = pictures::paintMark(mark, pictures::kMarkSize);
+        const QByteArray bmp =
+            pictures::encodeIndexedBmp(coverage, kPaper, pictures::markInk(mark));
+        if (!writeFile(out.filePath(QLatin1String(name) + QStringLiteral(".bmp")), bmp, &error))
+            return failWith(error);
+    }
+    return 0;
+}

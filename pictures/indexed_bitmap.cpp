@@ -1,0 +1,72 @@
+#include "indexed_bitmap.h"
+
+#include <cstdint>
+
+namespace pictures {
+
+namespace {
+
+constexpr int kFileHeaderBytes = 14;
+constexpr int kInfoHeaderBytes = 40;  // BITMAPINFOHEADER, read by every BMP reader
+constexpr int kPaletteEntries = 256;
+constexpr int kPaletteBytes = 4 * kPaletteEntries;
+constexpr std::int32_t kPixelsPerMeter = 7559;  // 192 dpi: drawn for a 2x screen
+
+void put16(QByteArray& out, std::uint16_t v) {
+    out.append(static_cast<char>(v & 0xFF));
+    out.append(static_cast<char>(v >> 8));
+}
+
+void put32(QByteArray& out, std::uint32_t v) {
+    for (int shift = 0; shift < 32; shift += 8) out.append(static_cast<char>((v >> shift) & 0xFF));
+}
+
+int blend(int paper, int ink, int level) {
+    return (paper * (255 - level) + ink * level + 127) / 255;
+}
+
+}  // namespace
+
+QByteArray encodeIndexedBmp(const QImage& coverage, QRgb paper, QRgb ink) {
+    const QImage alpha = coverage.convertToFormat(QImage::Format_Alpha8);
+    const int width = alpha.width();
+    const int height = alpha.height();
+    const int stride = (width + 3) & ~3;  // rows padded to 4 bytes
+    const std::uint32_t pixelOffset = kFileHeaderBytes + kInfoHeaderBytes + kPaletteBytes;
+    const std::uint32_t imageBytes = static_cast<std::uint32_t>(stride) * height;
+
+    QByteArray out;
+    out.reserve(static_cast<qsizetype>(pixelOffset + imageBytes));
+    out.append("BM", 2);
+    put32(out, pixelOffset + imageBytes);
+    put32(out, 0);  // reserved
+    put32(out, pixelOffset);
+
+    put32(out, kInfoHeaderBytes);
+    put32(out, static_cast<std::uint32_t>(width));
+    put32(out, static_cast<std::uint32_t>(height));  // positive: rows stored bottom-up
+    put16(out, 1);                                   // planes
+    put16(out, 8);                                   // bits per pixel
+    put32(out, 0);                                   // BI_RGB, uncompressed
+    put32(out, imageBytes);
+    put32(out, kPixelsPerMeter);
+    put32(out, kPixelsPerMeter);
+    put32(out, kPaletteEntries);  // colours used
+    put32(out, 0);                // all colours important
+
+    for (int level = 0; level < kPaletteEntries; ++level) {
+        out.append(static_cast<char>(blend(qBlue(paper), qBlue(ink), level)));
+        out.append(static_cast<char>(blend(qGreen(paper), qGreen(ink), level)));
+        out.append(static_cast<char>(blend(qRed(paper), qRed(ink), level)));
+        out.append('\0');
+    }
+
+    const QByteArray padding(stride - width, '\0');
+    for (int y = height - 1; y >= 0; --y) {
+        out.append(reinterpret_cast<const char*>(alpha.constScanLine(y)), width);
+        out.append(padding);
+    }
+    return out;
+}
+
+}  // namespace pictures

@@ -1,0 +1,96 @@
+#include "shape_table.h"
+
+#include <QFile>
+#include <QRegularExpression>
+#include <QStringList>
+#include <set>
+
+namespace pictures {
+
+namespace {
+
+// The columns the generator and the tests need; the table may carry more.
+constexpr const char* kNameColumn = "name";
+constexpr const char* kKeyColumn = "key";
+constexpr const char* kCodepointsColumn = "codepoints";
+constexpr const char* kDescriptionColumn = "description";
+constexpr const char* kExamplesColumn = "examples";
+constexpr const char* kDrawingColumn = "drawing";
+
+// "U+65E5 U+2FFF" -> the string of those code points.
+std::optional<QString> parseCodepoints(const QString& field) {
+    static const QRegularExpression kCodepoint(QStringLiteral("^U\\+([0-9A-Fa-f]{4,6})$"));
+    QString text;
+    const QStringList parts = field.split(u' ', Qt::SkipEmptyParts);
+    if (parts.isEmpty()) return std::nullopt;
+    for (const QString& part : parts) {
+        const QRegularExpressionMatch match = kCodepoint.match(part);
+        if (!match.hasMatch()) return std::nullopt;
+        const char32_t cp = match.captured(1).toUInt(nullptr, 16);
+        if (cp > 0x10FFFF) return std::nullopt;
+        text += QString::fromUcs4(&cp, 1);
+    }
+    return text;
+}
+
+}  // namespace
+
+std::optional<ShapeTable> ShapeTable::read(const QString& path, QString* error) {
+    auto fail = [error](const QString& why) -> std::optional<ShapeTable> {
+        if (error) *error = why;
+        return std::nullopt;
+    };
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return fail(path + QStringLiteral(": cannot open"));
+    const QStringList lines = QString::fromUtf8(file.readAll()).split(u'\n', Qt::SkipEmptyParts);
+    if (lines.isEmpty()) return fail(path + QStringLiteral(": empty"));
+
+    const QStringList header = lines.front().trimmed().split(u'\t');
+    const auto column = [&header](const char* name) { return header.indexOf(QLatin1String(name)); };
+    const int nameCol = column(kNameColumn);
+    const int keyCol = column(kKeyColumn);
+    const int cpCol = column(kCodepointsColumn);
+    const int descCol = column(kDescriptionColumn);
+    const int exCol = column(kExamplesColumn);
+    const int drawCol = column(kDrawingColumn);
+    if (nameCol < 0 || keyCol < 0 || cpCol < 0 || descCol < 0 || exCol < 0 || drawCol < 0)
+        return fail(path + QStringLiteral(": a needed column is missing from the header"));
+
+    static const QRegularExpression kName(QStringLiteral("^[a-y][0-9]?$"));
+    ShapeTable table;
+    std::set<QString> seen;
+    for (qsizetype i = 1; i < lines.size(); ++i) {
+        const QString line = lines[i];
+        if (line.trimmed().isEmpty() || line.startsWith(u'#')) continue;
+        const QString where = path + u':' + QString::number(i + 1) + QStringLiteral(": ");
+        // Keep empty fields: the examples of a bare letter are empty.
+        const QStringList fields = line.split(u'\t');
+        if (fields.size() != header.size())
+            return fail(where + QStringLiteral("wrong field count"));
+
+        ShapeRow row;
+        row.name = fields[nameCol].trimmed();
+        if (!kName.match(row.name).hasMatch()) return fail(where + QStringLiteral("bad name"));
+        if (!seen.insert(row.name).second) return fail(where + QStringLiteral("name repeated"));
+        const QString key = fields[keyCol].trimmed();
+        if (key.size() != 1 || key[0] < u'A' || key[0] > u'Z')
+            return fail(where + QStringLiteral("key is not one upper-case letter"));
+        row.key = static_cast<char>(key[0].unicode());
+        const std::optional<QString> text = parseCodepoints(fields[cpCol]);
+        if (!text) return fail(where + QStringLiteral("bad code points"));
+        row.text = *text;
+        row.description = fields[descCol].trimmed();
+        row.examples = fields[exCol].trimmed();
+        row.drawing = fields[drawCol].trimmed();
+        table.rows_.push_back(std::move(row));
+    }
+    return table;
+}
+
+const ShapeRow* ShapeTable::find(const QString& name) const {
+    for (const ShapeRow& row : rows_)
+        if (row.name == name) return &row;
+    return nullptr;
+}
+
+}  // namespace pictures

@@ -1,0 +1,73 @@
+#!/usr/bin/env bash
+# `cmake --install` of this build tree into a scratch prefix: every file lands where the
+# desktop and the installed program look for it, and the installed program, started from
+# an unrelated folder, finds its pictures and maps its window.
+#
+#   install_test.sh BUILD_DIR APP_ID HAVE_PROGRAM
+#
+# Exit status 77 (skipped) while the build has no cangjie-drill program.
+set -euo pipefail
+
+build=$(realpath "$1")
+app_id=$2
+have_program=$3
+here=$(dirname "$(realpath "$0")")
+
+if [[ $have_program != 1 ]]; then
+  echo "SKIP: this build has no cangjie-drill program yet"
+  exit 77
+fi
+
+work=$(mktemp -d)
+artifacts=$build/artifacts/packaging
+# shellcheck source=window_check.sh
+source "$here/window_check.sh"
+trap 'stop_program; stop_xvfb; rm -rf "$work"' EXIT
+
+prefix=$work/prefix
+cmake --install "$build" --prefix "$prefix" >"$work/install.log" ||
+  { cat "$work/install.log" >&2; fail "cmake --install failed"; }
+
+exe=$prefix/bin/cangjie-drill
+desktop=$prefix/share/applications/$app_id.desktop
+metainfo=$prefix/share/metainfo/$app_id.metainfo.xml
+icon=$prefix/share/icons/hicolor/scalable/apps/$app_id.svg
+pic=$prefix/share/cangjie-drill/pic
+
+[[ -f $exe && -x $exe ]] || fail "no executable $exe"
+for file in "$desktop" "$metainfo" "$icon"; do
+  [[ -f $file ]] || fail "not installed: $file"
+done
+
+# The pictures: all 108, the two marks among them, each a Windows bitmap.
+shopt -s nullglob
+bitmaps=("$pic"/*.bmp)
+[[ ${#bitmaps[@]} -eq 108 ]] || fail "$pic holds ${#bitmaps[@]} bitmaps, not 108"
+for mark in correct incorrect; do
+  [[ -f $pic/$mark.bmp ]] || fail "no $mark.bmp in $pic"
+done
+for bitmap in "${bitmaps[@]}"; do
+  [[ $(head -c 2 "$bitmap") == BM ]] || fail "$bitmap is not a bitmap"
+done
+
+# An install must not lean on the build tree: no run path into it.
+if runpath=$(readelf -d "$exe" | grep -E 'R(UN)?PATH'); then
+  [[ $runpath != *"$build"* ]] || fail "the installed program keeps a run path into the build: $runpath"
+fi
+
+# The desktop files name each other and the program consistently.
+desktop-file-validate "$desktop" || fail "the installed desktop entry does not validate"
+grep -qx "Exec=cangjie-drill" "$desktop" || fail "the desktop entry does not start cangjie-drill"
+grep -qx "Icon=$app_id" "$desktop" || fail "the desktop entry does not name the icon $app_id"
+grep -q "<id>$app_id</id>" "$metainfo" || fail "the metainfo's id is not $app_id"
+grep -q "<launchable type=\"desktop-id\">$app_id.desktop</launchable>" "$metainfo" ||
+  fail "the metainfo does not launch $app_id.desktop"
+grep -q "<binary>cangjie-drill</binary>" "$metainfo" || fail "the metainfo does not provide cangjie-drill"
+
+# Run it the way a desktop would: by name from PATH, in a folder that has nothing of ours.
+test_path=$prefix/bin:/usr/bin:/bin
+mkdir -p "$work/elsewhere"
+start_xvfb
+expect_window cangjie-drill "$exe" "$work/elsewhere" installed-window
+
+echo "PASS"

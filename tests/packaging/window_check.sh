@@ -1,0 +1,95 @@
+# Shared by the install tests (sourced): a private Xvfb server and a check that an installed
+# program, started the way a desktop starts it, maps the drill window.
+#
+# The sourcing script sets `work` (a scratch folder it removes) and `artifacts` (where a
+# screenshot goes), and calls stop_program and stop_xvfb from its exit trap.
+
+xvfb_pid=
+program_pid=
+
+fail() {
+  echo "FAIL: $*" >&2
+  exit 1
+}
+
+# Starts Xvfb on a display number it picks itself, so parallel runs never collide.
+start_xvfb() {
+  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+  xvfb_pid=$!
+  for _ in $(seq 200); do
+    [[ -s $work/display ]] && break
+    kill -0 "$xvfb_pid" 2>/dev/null || break
+    sleep 0.1
+  done
+  [[ -s $work/display ]] || { cat "$work/xvfb.log" >&2; fail "Xvfb did not start"; }
+  display=":$(cat "$work/display")"
+}
+
+stop_xvfb() {
+  if [[ -n $xvfb_pid ]]; then
+    kill "$xvfb_pid" 2>/dev/null || true
+    wait "$xvfb_pid" 2>/dev/null || true
+    xvfb_pid=
+  fi
+}
+
+stop_program() {
+  if [[ -n $program_pid ]]; then
+    kill "$program_pid" 2>/dev/null || true
+    wait "$program_pid" 2>/dev/null || true
+    program_pid=
+  fi
+}
+
+# expect_window COMMAND EXPECTED_EXE FOLDER SHOT_NAME
+# Runs COMMAND (a name looked up in PATH, or a path) from FOLDER with a bare desktop-like
+# environment, and fails unless a visible window titled "Zarvonet" maps and belongs to a
+# process running EXPECTED_EXE. Leaves a screenshot in the artifacts folder either way.
+expect_window() {
+  local command=$1 expected_exe=$2 folder=$3 shot=$artifacts/$4.png
+  local runtime=$work/runtime-$4
+  mkdir -p "$runtime" "$artifacts"
+  chmod 700 "$runtime"
+  # Nothing from the build or the test environment leaks in: no QT_* variables, no
+  # LD_LIBRARY_PATH, a PATH with only the system folders and the install's bin/.
+  (cd "$folder" && exec env -i PATH="$test_path" HOME="$work" XDG_RUNTIME_DIR="$runtime" \
+    DISPLAY="$display" LANG=C.UTF-8 "$command") >"$work/$4.out" 2>&1 &
+  program_pid=$!
+
+  local window=
+  # A generous bound for a loaded machine; the loop ends as soon as the window maps or
+  # the program exits.
+  for _ in $(seq 600); do
+    window=$(DISPLAY=$display xdotool search --onlyvisible --name '^Zarvonet$' 2>/dev/null \
+      | head -n 1 || true)
+    [[ -n $window ]] && break
+    kill -0 "$program_pid" 2>/dev/null || break
+    sleep 0.1
+  done
+  if [[ -z $window ]]; then
+    DISPLAY=$display import -window root "$shot" 2>/dev/null || true
+    echo "--- program output:" >&2
+    cat "$work/$4.out" >&2
+    if kill -0 "$program_pid" 2>/dev/null; then
+      fail "$command did not map its window (screen saved to $shot)"
+    fi
+    local status=0
+    wait "$program_pid" || status=$?
+    program_pid=
+    fail "$command exited with status $status before its window mapped"
+  fi
+
+  local window_pid running_exe
+  window_pid=$(DISPLAY=$display xdotool getwindowpid "$window")
+  [[ $window_pid == "$program_pid" ]] ||
+    fail "the Zarvonet window belongs to process $window_pid, not to $command ($program_pid)"
+  running_exe=$(readlink -f "/proc/$program_pid/exe")
+  [[ $running_exe == "$(readlink -f "$expected_exe")" ]] ||
+    fail "the window's process runs $running_exe, not $expected_exe"
+
+  sleep 1  # let the first paint land before the screenshot
+  DISPLAY=$display import -window "$window" "$shot" 2>/dev/null ||
+    echo "note: no screenshot of the window" >&2
+  echo "ok: $command (from $folder) mapped its window; screenshot $shot"
+  stop_program
+}

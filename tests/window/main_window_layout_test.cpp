@@ -1,0 +1,210 @@
+// What the window looks like when it opens: rectangles, texts, stacking, transparency,
+// focus and what a screen reader reads.
+#include <QAccessible>
+#include <QApplication>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include "window_fixture.h"
+
+namespace window::testing {
+namespace {
+
+struct ControlCase {
+    const char* name;
+    const char* parent;
+    int left, top, width, height;  // twips
+};
+
+const ControlCase kControls[] = {
+    {"Image3", "Form1", 4080, 360, 6495, 7215},     {"Image1", "Form1", 11760, 2880, 2895, 2535},
+    {"Image2", "Form1", 11760, 2880, 2895, 2535},   {"Label8(2)", "Form1", 10920, 0, 4215, 1095},
+    {"Label8(0)", "Form1", 11040, 960, 4215, 2535}, {"Label8(1)", "Form1", 480, 360, 3135, 1935},
+    {"Label9(1)", "Form1", 480, 2760, 2775, 1095},  {"Label9(0)", "Form1", 0, 6960, 2535, 735},
+    {"Combo1", "Form1", 0, 7800, 2415, 300},        {"Command1", "Form1", 840, 8280, 2295, 615},
+    {"Command2", "Form1", 3240, 8280, 2175, 615},   {"Label1", "Form1", 11760, 7320, 2295, 615},
+    {"Label2", "Form1", 11640, 8160, 2295, 615},    {"Label3", "Form1", 11640, 9120, 4215, 735},
+    {"Frame2", "Form1", 840, 9000, 10335, 1695},    {"Label4", "Frame2", 240, 360, 4335, 495},
+    {"Label5", "Frame2", 240, 960, 4335, 495},      {"Label6", "Frame2", 5160, 360, 4335, 495},
+    {"Label7", "Frame2", 5160, 960, 4335, 495},     {"Text1", "Form1", 8760, 9840, 1575, 285},
+};
+
+struct TextCase {
+    const char* name;
+    const char* text;
+    Qt::Alignment horizontal;
+};
+
+const TextCase kLabelTexts[] = {
+    {"Label8(2)", "倉頡字母", Qt::AlignHCenter},
+    {"Label8(0)", "Tolbrisk", Qt::AlignLeft},
+    {"Label9(1)", "按\"Esc\"會跳至下一個倉頡字母,但每次會以錯兩個計算。", Qt::AlignRight},
+    {"Label9(0)", "請選擇練習時間 (預設為一分鐘)", Qt::AlignLeft},
+    {"Label1", "---", Qt::AlignLeft},
+    {"Label2", "---", Qt::AlignLeft},
+    {"Label3", "---", Qt::AlignLeft},
+    {"Label4", "正確字數：", Qt::AlignLeft},
+    {"Label5", "錯誤字數：", Qt::AlignLeft},
+    {"Label6", "平均速度：", Qt::AlignLeft},
+    {"Label7", "使用時間：", Qt::AlignLeft},
+};
+
+class LayoutTest : public MainWindowTest {
+protected:
+    void SetUp() override { open(); }
+};
+
+TEST_F(LayoutTest, WindowHasItsCaptionAndAFixedClientAreaWithoutMaximise) {
+    EXPECT_EQ(window_->objectName(), QStringLiteral("Form1"));
+    EXPECT_EQ(window_->windowTitle(), QStringLiteral("Zarvonet"));
+    EXPECT_EQ(window_->size(), QSize(1005, 732));
+    EXPECT_EQ(window_->minimumSize(), QSize(1005, 732));
+    EXPECT_EQ(window_->maximumSize(), QSize(1005, 732));
+    EXPECT_FALSE(window_->windowFlags() & Qt::WindowMaximizeButtonHint);
+    EXPECT_TRUE(window_->windowFlags() & Qt::WindowCloseButtonHint);
+    window_->resize(1200, 900);
+    EXPECT_EQ(window_->size(), QSize(1005, 732));
+}
+
+TEST_F(LayoutTest, EveryControlLiesAtItsRectangleInItsContainer) {
+    for (const ControlCase& c : kControls) {
+        SCOPED_TRACE(c.name);
+        const QWidget* const widget = control<QWidget>(c.name);
+        ASSERT_NE(widget, nullptr);
+        EXPECT_EQ(widget->parentWidget()->objectName(), QString::fromUtf8(c.parent));
+        EXPECT_EQ(widget->geometry(), QRect(c.left / 15, c.top / 15, c.width / 15, c.height / 15));
+    }
+}
+
+TEST_F(LayoutTest, ControlsShowTheirFixedTextsTopAlignedAndWrapped) {
+    for (const TextCase& c : kLabelTexts) {
+        SCOPED_TRACE(c.name);
+        const QLabel* const label = control<QLabel>(c.name);
+        EXPECT_EQ(label->text(), QString::fromUtf8(c.text));
+        EXPECT_EQ(label->alignment() & Qt::AlignHorizontal_Mask, c.horizontal);
+        EXPECT_EQ(label->alignment() & Qt::AlignVertical_Mask, Qt::AlignTop);
+        EXPECT_TRUE(label->wordWrap());
+        EXPECT_EQ(label->textFormat(), Qt::PlainText);
+    }
+    // The credit line is a name followed directly by the year.
+    EXPECT_TRUE(control<QLabel>("Label8(1)")->text().endsWith(QStringLiteral("2009")));
+    EXPECT_FALSE(control<QLabel>("Label8(1)")->text().contains(QLatin1Char(' ')));
+    EXPECT_EQ(control<QPushButton>("Command1")->text(), QStringLiteral("開始"));
+    EXPECT_EQ(control<QPushButton>("Command2")->text(), QStringLiteral("離開"));
+    EXPECT_EQ(control<QGroupBox>("Frame2")->title(), QStringLiteral("成績"));
+    EXPECT_TRUE(control<QLineEdit>("Text1")->text().isEmpty());
+}
+
+TEST_F(LayoutTest, LongTextsWrapOverTheLinesTheyNeed) {
+    // The Esc hint takes three lines and the duration hint two.
+    for (const auto& [name, lines] : {std::pair{"Label9(1)", 3}, std::pair{"Label9(0)", 2}}) {
+        SCOPED_TRACE(name);
+        const QLabel* const label = control<QLabel>(name);
+        const int lineSpacing = QFontMetrics(label->font()).lineSpacing();
+        const int height = label->heightForWidth(label->width());
+        EXPECT_GT(height, (lines - 1) * lineSpacing);
+        EXPECT_LE(height, lines * lineSpacing + 2);
+    }
+}
+
+TEST_F(LayoutTest, DurationListHoldsSevenItemsWithNoneChosen) {
+    const QComboBox* const combo = control<QComboBox>("Combo1");
+    const QStringList expected{"一分鐘",   "五分鐘",   "十分鐘", "十五分鐘",
+                               "二十分鐘", "三十分鐘", "自訂…"};
+    ASSERT_EQ(combo->count(), expected.size());
+    for (int i = 0; i < combo->count(); ++i) EXPECT_EQ(combo->itemText(i), expected[i]);
+    EXPECT_EQ(combo->currentIndex(), -1);
+    EXPECT_FALSE(combo->isEditable());
+    EXPECT_EQ(combo->itemText(6).back(), QChar(0x2026));
+}
+
+TEST_F(LayoutTest, FrameHidesTheKeyBoxAndTheCorrectMarkCoversTheIncorrectOne) {
+    const QWidget* const text1 = control<QWidget>("Text1");
+    EXPECT_TRUE(text1->isVisible());
+    EXPECT_TRUE(text1->isEnabled());
+    const QWidget* const onTop = window_->childAt(text1->geometry().center());
+    ASSERT_NE(onTop, nullptr);
+    EXPECT_TRUE(onTop == control<QWidget>("Frame2") ||
+                onTop->parentWidget()->objectName() == "Frame2")
+        << onTop->objectName().toStdString();
+
+    control<QWidget>("Image1")->show();
+    control<QWidget>("Image2")->show();
+    EXPECT_EQ(window_->childAt(control<QWidget>("Image2")->geometry().center()),
+              control<QWidget>("Image1"));
+}
+
+TEST_F(LayoutTest, MarksAreHiddenAndThePromptAreaEmptyAtStartUp) {
+    EXPECT_FALSE(control<QLabel>("Image1")->isVisible());
+    EXPECT_FALSE(control<QLabel>("Image2")->isVisible());
+    EXPECT_TRUE(control<QLabel>("Image3")->pixmap().isNull());
+    // The marks are loaded, only hidden.
+    EXPECT_FALSE(control<QLabel>("Image1")->pixmap().isNull());
+    EXPECT_FALSE(control<QLabel>("Image2")->pixmap().isNull());
+}
+
+TEST_F(LayoutTest, LabelsOnTheWindowLetTheBackgroundThroughAndLabelsInTheFrameDoNot) {
+    const QImage shot = window_->grab().toImage();
+    const QImage background(QStringLiteral(":/form1/background.jpg"));
+    ASSERT_EQ(background.size(), QSize(1005, 797));
+    // The bottom-right corner of each label is blank: there the label's own background,
+    // if it had one, would show.
+    for (const char* name : {"Label1", "Label2", "Label3", "Label8(0)", "Label8(1)", "Label9(0)"}) {
+        SCOPED_TRACE(name);
+        const QWidget* const label = control<QWidget>(name);
+        const QPoint corner = label->geometry().bottomRight() - QPoint(2, 2);
+        if (!window_->rect().contains(corner)) continue;
+        EXPECT_EQ(shot.pixel(corner), background.pixel(corner));
+    }
+    for (const char* name : {"Label4", "Label5", "Label6", "Label7"}) {
+        SCOPED_TRACE(name);
+        const QWidget* const label = control<QWidget>(name);
+        const QPoint corner =
+            label->mapTo(window_.get(), label->rect().bottomRight() - QPoint(2, 2));
+        EXPECT_EQ(shot.pixel(corner), label->palette().color(QPalette::Window).rgb());
+    }
+}
+
+TEST_F(LayoutTest, FocusStartsOnStartAndTabFollowsTheControlOrder) {
+    EXPECT_EQ(QApplication::focusWidget(), control<QWidget>("Command1"));
+    for (const char* name : {"Command2", "Combo1", "Text1", "Command1"}) {
+        press(Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), control<QWidget>(name)) << name;
+    }
+    for (const char* name : {"Image1", "Image3", "Label1", "Label4", "Frame2", "Label8(0)"}) {
+        EXPECT_EQ(control<QWidget>(name)->focusPolicy(), Qt::NoFocus) << name;
+    }
+}
+
+TEST_F(LayoutTest, NeitherButtonIsADefaultButton) {
+    for (const char* name : {"Command1", "Command2"}) {
+        SCOPED_TRACE(name);
+        const QPushButton* const button = control<QPushButton>(name);
+        EXPECT_FALSE(button->isDefault());
+        EXPECT_FALSE(button->autoDefault());
+    }
+}
+
+TEST_F(LayoutTest, ScreenReadersReadTheVisibleTexts) {
+    for (const char* name :
+         {"Command1", "Command2", "Label1", "Label4", "Label8(2)", "Label9(1)"}) {
+        SCOPED_TRACE(name);
+        QWidget* const widget = control<QWidget>(name);
+        QAccessibleInterface* const accessible = QAccessible::queryAccessibleInterface(widget);
+        ASSERT_NE(accessible, nullptr);
+        const QString visible = qobject_cast<QLabel*>(widget)
+                                    ? qobject_cast<QLabel*>(widget)->text()
+                                    : qobject_cast<QPushButton*>(widget)->text();
+        EXPECT_EQ(accessible->text(QAccessible::Name), visible);
+    }
+    QAccessibleInterface* const combo =
+        QAccessible::queryAccessibleInterface(control<QWidget>("Combo1"));
+    EXPECT_EQ(combo->text(QAccessible::Name), control<QLabel>("Label9(0)")->text());
+}
+
+}  // namespace
+}  // namespace window::testing

@@ -1,0 +1,93 @@
+// A main window on the offscreen platform, with its own picture folder, a still clock and a
+// scripted draw, plus the helpers the window tests share: keys, ticks and modal answers.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <deque>
+#include <functional>
+#include <memory>
+
+#include "drill_clock.h"
+#include "main_window.h"
+#include "random_source.h"
+
+namespace window::testing {
+
+class StillClock final : public drill::DrillClock {
+public:
+    double timeOfDay() const override { return 43200.5; }
+};
+
+// Draws the queued prompt rows in order, then row 1.
+class ScriptedDraw final : public drill::RandomSource {
+public:
+    std::deque<int> rows;
+    void reseed(double /*seed*/) override {}
+    double next() override {
+        const int row = rows.empty() ? 1 : rows.front();
+        if (!rows.empty()) rows.pop_front();
+        return (row - 0.5) / 106.0;
+    }
+};
+
+// A folder holding the two marks and every prompt picture, each a small bitmap of its own
+// colour, less the names given.
+class PictureFolder {
+public:
+    explicit PictureFolder(const QStringList& leftOut = {});
+    QString path() const { return dir_.path(); }
+    // The colour the picture of that name is filled with.
+    static QRgb colourOf(const QString& name);
+
+private:
+    QTemporaryDir dir_;
+};
+
+// Answers the next modal box that opens, from inside its event loop.
+class ModalAnswer {
+public:
+    explicit ModalAnswer(std::function<void(QWidget* box)> answer);
+    bool answered() const { return answered_; }
+
+private:
+    std::function<void(QWidget*)> answer_;
+    QTimer poll_;
+    bool answered_ = false;
+};
+
+class MainWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // Builds, loads and shows the window, and waits until it has the keyboard.
+    void open(const QStringList& leftOutPictures = {});
+
+    template <typename T>
+    T* control(const char* name) const {
+        T* const found = window_->findChild<T*>(QString::fromUtf8(name));
+        EXPECT_NE(found, nullptr) << name;
+        return found;
+    }
+    QTimer& timer1() const { return *control<QTimer>("Timer1"); }
+    QTimer& timer2() const { return *control<QTimer>("Timer2"); }
+
+    // A key pressed and released through the window, reaching whatever has the focus.
+    void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+    // One period of a running timer, delivered as the event loop would.
+    static void tick(QTimer& timer);
+    // Starts a drill of the list item `index` with the Start button.
+    void startDrill(int index = 0);
+    std::int16_t expectedKey() const { return window_->session().expectedKey; }
+
+    StillClock clock_;
+    ScriptedDraw draw_;
+    std::unique_ptr<PictureFolder> pictures_;
+    std::unique_ptr<MainWindow> window_;
+};
+
+}  // namespace window::testing

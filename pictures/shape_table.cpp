@@ -56,7 +56,7 @@ std::optional<ShapeTable> ShapeTable::read(const QString& path, QString* error) 
     if (nameCol < 0 || keyCol < 0 || cpCol < 0 || descCol < 0 || exCol < 0 || drawCol < 0)
         return fail(path + QStringLiteral(": a needed column is missing from the header"));
 
-    static const QRegularExpression kName(QStringLiteral("^[a-y][0-9]?$"));
+    static const QRegularExpression kName(QStringLiteral("^[a-wy][1-9]?$"));
     ShapeTable table;
     std::set<QString> seen;
     for (qsizetype i = 1; i < lines.size(); ++i) {

@@ -1,0 +1,240 @@
+// Loading a picture file: the search order, no cache, and every kind of bad file.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QBuffer>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <functional>
+
+#include "indexed_bitmap.h"
+#include "picture_files.h"
+
+namespace {
+
+// A small genuine bitmap as the generator writes it.
+QByteArray smallBitmap(QSize size = QSize(40, 30)) {
+    QImage coverage(size, QImage::Format_Alpha8);
+    coverage.fill(0);
+    coverage.setPixel(1, 1, 255);
+    return pictures::encodeIndexedBmp(coverage, qRgb(255, 255, 255), qRgb(0, 0, 0));
+}
+
+QByteArray encoded(const QImage& image, const char* format) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, format);
+    return bytes;
+}
+
+void put32(QByteArray& bytes, int at, std::uint32_t value) {
+    for (int i = 0; i < 4; ++i) bytes[at + i] = static_cast<char>(value >> (8 * i) & 0xFF);
+}
+
+void put16(QByteArray& bytes, int at, std::uint16_t value) {
+    bytes[at] = static_cast<char>(value & 0xFF);
+    bytes[at + 1] = static_cast<char>(value >> 8);
+}
+
+// The small bitmap with one header field changed.
+QByteArray patched(const std::function<void(QByteArray&)>& change) {
+    QByteArray bytes = smallBitmap();
+    change(bytes);
+    return bytes;
+}
+
+bool writeFile(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
+           file.write(bytes) == bytes.size();
+}
+
+class PictureLoading : public ::testing::Test {
+protected:
+    QString pathOf(const QString& name) const {
+        return QDir(dir_.path()).filePath(name + QStringLiteral(".bmp"));
+    }
+    std::optional<QImage> load(const QString& name) const {
+        return window::loadPicture({dir_.path()}, name);
+    }
+    QTemporaryDir dir_;
+};
+
+struct BadFile {
+    const char* name;
+    // Makes the file (or whatever stands in its place) at the path; nothing for "missing".
+    std::function<bool(const QString& path)> make;
+};
+
+void PrintTo(const BadFile& c, std::ostream* os) { *os << c.name; }
+
+class BadPictureFile : public PictureLoading, public ::testing::WithParamInterface<BadFile> {};
+
+// None of these may crash, hang or allocate for the claimed size: each gives nothing.
+TEST_P(BadPictureFile, GivesNoPicture) {
+    ASSERT_TRUE(dir_.isValid());
+    ASSERT_TRUE(GetParam().make(pathOf(QStringLiteral("x"))));
+    EXPECT_FALSE(load(QStringLiteral("x")).has_value());
+}
+
+const BadFile kBadFiles[] = {
+    {"missing", [](const QString&) { return true; }},
+    {"zero_bytes", [](const QString& p) { return writeFile(p, {}); }},
+    {"headers_only", [](const QString& p) { return writeFile(p, smallBitmap().left(54 + 1024)); }},
+    {"truncated_half",
+     [](const QString& p) {
+         const QByteArray b = smallBitmap();
+         return writeFile(p, b.left(b.size() / 2));
+     }},
+    {"one_byte_short",
+     [](const QString& p) {
+         const QByteArray b = smallBitmap();
+         return writeFile(p, b.left(b.size() - 1));
+     }},
+    {"png_named_bmp",
+     [](const QString& p) {
+         QImage image(20, 20, QImage::Format_RGB32);
+         image.fill(Qt::red);
+         return writeFile(p, encoded(image, "PNG"));
+     }},
+    {"text", [](const QString& p) { return writeFile(p, "not a picture at all\n"); }},
+    {"huge_header_60000_square",
+     [](const QString& p) {
+         return writeFile(p, patched([](QByteArray& b) {
+                              put32(b, 18, 60000);
+                              put32(b, 22, 60000);
+                          }));
+     }},
+    {"too_many_pixels_8000_square",
+     [](const QString& p) {
+         return writeFile(p, patched([](QByteArray& b) {
+                              put32(b, 18, 8000);
+                              put32(b, 22, 8000);
+                          }));
+     }},
+    {"height_int_min",
+     [](const QString& p) {
+         return writeFile(p, patched([](QByteArray& b) { put32(b, 22, 0x80000000u); }));
+     }},
+    {"zero_width",
+     [](const QString& p) {
+         return writeFile(p, patched([](QByteArray& b) { put32(b, 18, 0); }));
+     }},
+    {"seven_bits_per_pixel",
+     [](const QString& p) {
+         return writeFile(p, patched([](QByteArray& b) { put16(b, 28, 7); }));
+     }},
+    {"jpeg_inside",
+     [](const QString& p) {
+         return writeFile(p, patched([](QByteArray& b) { put32(b, 30, 4); }));
+     }},
+    {"pixels_beyond_the_end",
+     [](const QString& p) {
+         return writeFile(p, patched([](QByteArray& b) { put32(b, 10, 0x7FFFFFF0u); }));
+     }},
+    {"unknown_header_size",
+     [](const QString& p) {
+         return writeFile(p, patched([](QByteArray& b) { put32(b, 14, 41); }));
+     }},
+    {"directory", [](const QString& p) { return QDir().mkdir(p); }},
+    {"fifo",
+     [](const QString& p) { return ::mkfifo(QFile::encodeName(p).constData(), 0600) == 0; }},
+    {"dangling_link", [](const QString& p) { return QFile::link(p + QStringLiteral(".gone"), p); }},
+};
+
+INSTANTIATE_TEST_SUITE_P(Faults, BadPictureFile, ::testing::ValuesIn(kBadFiles),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(PictureLoading, ReadsGoodBitmapsOfAnyLayout) {
+    ASSERT_TRUE(dir_.isValid());
+    QImage colour(24, 16, QImage::Format_RGB888);
+    colour.fill(Qt::blue);
+    const struct {
+        const char* name;
+        QByteArray bytes;
+        QSize size;
+    } cases[] = {
+        {"generated", smallBitmap(), QSize(40, 30)},
+        {"width_not_a_multiple_of_four", smallBitmap(QSize(433, 3)), QSize(433, 3)},
+        {"top_down", patched([](QByteArray& b) { put32(b, 22, static_cast<std::uint32_t>(-30)); }),
+         QSize(40, 30)},
+        {"colour_24_bit", encoded(colour, "BMP"), QSize(24, 16)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(writeFile(pathOf(QLatin1String(c.name)), c.bytes));
+        const std::optional<QImage> image = load(QLatin1String(c.name));
+        ASSERT_TRUE(image.has_value());
+        EXPECT_EQ(image->size(), c.size);
+    }
+    ASSERT_TRUE(QFile::link(pathOf(QStringLiteral("generated")), pathOf(QStringLiteral("link"))));
+    EXPECT_TRUE(load(QStringLiteral("link")).has_value()) << "a link to a bitmap is followed";
+}
+
+// Every load reads the file again: a changed or removed file shows at once.
+TEST_F(PictureLoading, ReadsTheFileAgainEachTime) {
+    ASSERT_TRUE(writeFile(pathOf(QStringLiteral("a")), smallBitmap(QSize(40, 30))));
+    ASSERT_EQ(load(QStringLiteral("a")).value_or(QImage()).size(), QSize(40, 30));
+    ASSERT_TRUE(writeFile(pathOf(QStringLiteral("a")), smallBitmap(QSize(12, 7))));
+    EXPECT_EQ(load(QStringLiteral("a")).value_or(QImage()).size(), QSize(12, 7));
+    ASSERT_TRUE(QFile::remove(pathOf(QStringLiteral("a"))));
+    EXPECT_FALSE(load(QStringLiteral("a")).has_value());
+}
+
+// The folders are searched in order, and a bad file in the first does not hide a good
+// one in the second (a broken build folder over an installed set).
+TEST(PictureSearch, TakesTheFirstFolderWithAGoodFile) {
+    QTemporaryDir first;
+    QTemporaryDir second;
+    ASSERT_TRUE(first.isValid() && second.isValid());
+    const QStringList folders{first.path(), second.path()};
+    ASSERT_TRUE(writeFile(QDir(second.path()).filePath(QStringLiteral("a.bmp")),
+                          smallBitmap(QSize(20, 20))));
+    EXPECT_EQ(window::loadPicture(folders, QStringLiteral("a")).value_or(QImage()).size(),
+              QSize(20, 20));
+    ASSERT_TRUE(writeFile(QDir(first.path()).filePath(QStringLiteral("a.bmp")), "junk"));
+    EXPECT_EQ(window::loadPicture(folders, QStringLiteral("a")).value_or(QImage()).size(),
+              QSize(20, 20));
+    ASSERT_TRUE(writeFile(QDir(first.path()).filePath(QStringLiteral("a.bmp")),
+                          smallBitmap(QSize(10, 10))));
+    EXPECT_EQ(window::loadPicture(folders, QStringLiteral("a")).value_or(QImage()).size(),
+              QSize(10, 10));
+}
+
+// The program's own folder first, then the installed data folder beside its bin/.
+TEST(PictureSearch, LooksBesideTheProgramThenInTheInstalledDataFolder) {
+    const QStringList folders = window::pictureFolders();
+    const QDir exe(QCoreApplication::applicationDirPath());
+    ASSERT_EQ(folders.size(), 2);
+    EXPECT_EQ(QDir(folders[0]), QDir(exe.filePath(QStringLiteral("pic"))));
+    QDir installed(exe);
+    ASSERT_TRUE(installed.cdUp());
+    EXPECT_EQ(QDir::cleanPath(folders[1]),
+              installed.filePath(QStringLiteral("share/cangjie-drill/pic")));
+    // These tests run from bin/, where the build puts the set.
+    EXPECT_TRUE(window::loadPicture(folders, QStringLiteral("a")).has_value());
+}
+
+TEST_F(PictureLoading, UnreadableFileGivesNoPicture) {
+    if (::geteuid() == 0) GTEST_SKIP() << "running as root, which reads a file whatever its mode";
+    ASSERT_TRUE(writeFile(pathOf(QStringLiteral("locked")), smallBitmap()));
+    ASSERT_TRUE(QFile::setPermissions(pathOf(QStringLiteral("locked")), {}));
+    EXPECT_FALSE(load(QStringLiteral("locked")).has_value());
+}
+
+TEST(MissingMarksMessage, NamesTheFilesAndEveryFolder) {
+    const QStringList folders{QStringLiteral("/opt/drill/bin/pic"),
+                              QStringLiteral("/opt/drill/share/cangjie-drill/pic")};
+    const QString message = window::missingMarksMessage(folders);
+    EXPECT_TRUE(message.contains(QStringLiteral("correct.bmp")));
+    EXPECT_TRUE(message.contains(QStringLiteral("incorrect.bmp")));
+    for (const QString& folder : folders)
+        EXPECT_TRUE(message.contains(QDir::toNativeSeparators(folder))) << folder.toStdString();
+    EXPECT_TRUE(message.contains(QStringLiteral("圖片")));
+}
+
+}  // namespace

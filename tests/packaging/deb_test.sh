@@ -106,7 +106,8 @@ apt-get install "${apt_options[@]}" "$deb" >"$work/apt-install.log" 2>&1 ||
 test_path=/usr/local/bin:/usr/bin:/bin
 mkdir -p "$work/elsewhere"
 start_xvfb
-expect_window cangjie-drill /usr/bin/cangjie-drill "$work/elsewhere" deb-window
+expect_window cangjie-drill /usr/bin/cangjie-drill "$work/elsewhere" deb-window \
+  "/usr/share/applications/$app_id.desktop"
 stop_xvfb
 
 apt-get purge "${apt_options[@]}" cangjie-drill >"$work/apt-purge.log" 2>&1 ||

@@ -68,6 +68,6 @@ grep -q "<binary>cangjie-drill</binary>" "$metainfo" || fail "the metainfo does 
 test_path=$prefix/bin:/usr/bin:/bin
 mkdir -p "$work/elsewhere"
 start_xvfb
-expect_window cangjie-drill "$exe" "$work/elsewhere" installed-window
+expect_window cangjie-drill "$exe" "$work/elsewhere" installed-window "$desktop"
 
 echo "PASS"

@@ -41,12 +41,14 @@ stop_program() {
   fi
 }
 
-# expect_window COMMAND EXPECTED_EXE FOLDER SHOT_NAME
+# expect_window COMMAND EXPECTED_EXE FOLDER SHOT_NAME DESKTOP_FILE
 # Runs COMMAND (a name looked up in PATH, or a path) from FOLDER with a bare desktop-like
-# environment, and fails unless a visible window titled "Zarvonet" maps and belongs to a
-# process running EXPECTED_EXE. Leaves a screenshot in the artifacts folder either way.
+# environment, and fails unless a visible window titled "Zarvonet" maps, belongs to a
+# process running EXPECTED_EXE and carries the window class that DESKTOP_FILE's
+# StartupWMClass names (so a dock groups the window with its launcher). Leaves a
+# screenshot in the artifacts folder either way.
 expect_window() {
-  local command=$1 expected_exe=$2 folder=$3 shot=$artifacts/$4.png
+  local command=$1 expected_exe=$2 folder=$3 shot=$artifacts/$4.png desktop_file=$5
   local runtime=$work/runtime-$4
   mkdir -p "$runtime" "$artifacts"
   chmod 700 "$runtime"
@@ -71,7 +73,10 @@ expect_window() {
     echo "--- program output:" >&2
     cat "$work/$4.out" >&2
     if kill -0 "$program_pid" 2>/dev/null; then
-      fail "$command did not map its window (screen saved to $shot)"
+      local shown
+      shown=$(DISPLAY=$display xdotool search --onlyvisible --pid "$program_pid" getwindowname %@ \
+        2>/dev/null | paste -sd '|' || true)
+      fail "$command did not map its window; its visible windows: '$shown' (screen saved to $shot)"
     fi
     local status=0
     wait "$program_pid" || status=$?
@@ -86,6 +91,12 @@ expect_window() {
   running_exe=$(readlink -f "/proc/$program_pid/exe")
   [[ $running_exe == "$(readlink -f "$expected_exe")" ]] ||
     fail "the window's process runs $running_exe, not $expected_exe"
+
+  local wm_class startup_class
+  wm_class=$(DISPLAY=$display xprop -id "$window" WM_CLASS)
+  startup_class=$(sed -n 's/^StartupWMClass=//p' "$desktop_file")
+  [[ -n $startup_class && $wm_class == *"\"$startup_class\""* ]] ||
+    fail "the window's $wm_class does not match StartupWMClass=$startup_class"
 
   sleep 1  # let the first paint land before the screenshot
   DISPLAY=$display import -window "$window" "$shot" 2>/dev/null ||

@@ -20,7 +20,7 @@ constexpr qreal kEm = 1000.0;
 // A full character fills about this share of the picture's width per em...
 constexpr qreal kEmShareOfWidth = 0.72;
 // ...a small component may grow to this many times that, to be seen clearly...
-constexpr qreal kMaxGrow = 1.3;
+constexpr qreal kMaxGrow = 1.5;
 // ...and nothing leaves this share of the picture.
 constexpr qreal kFitWidth = 0.78;
 constexpr qreal kFitHeight = 0.74;

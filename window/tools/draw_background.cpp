@@ -25,9 +25,9 @@ struct Figure {
 // counters on the right.
 constexpr Figure kFigures[] = {
     {{150, 455}, 1.05, true},
-    {{500, 585}, 0.55, true},
-    {{700, 585}, 0.55, false},
-    {{895, 470}, 0.85, false},
+    {{500, 594}, 0.5, true},
+    {{680, 594}, 0.5, false},
+    {{880, 478}, 0.7, false},
 };
 
 void drawFigure(QPainter& painter, const Figure& figure) {

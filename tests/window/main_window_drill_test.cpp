@@ -51,6 +51,23 @@ TEST_F(DrillTest, SpaceOrEnterOnTheFocusedStartButtonStartsADrill) {
     }
 }
 
+TEST_F(DrillTest, EnterHeldDownOnStartDoesNotGoOnToClickExit) {
+    open();
+    QWindow* const handle = window_->windowHandle();
+    QTest::simulateEvent(handle, true, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"), false);
+    ASSERT_TRUE(timer1().isActive());
+    // Start is disabled now and the focus has moved on to Exit; the key is still down.
+    ASSERT_EQ(focus(), control<QWidget>("Command2"));
+    for (int i = 0; i < 3; ++i) {
+        QTest::simulateEvent(handle, true, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"),
+                             true);
+    }
+    QTest::simulateEvent(handle, false, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"),
+                         false);
+    EXPECT_FALSE(window_->programEnded());
+    EXPECT_TRUE(timer1().isActive());
+}
+
 TEST_F(DrillTest, EnterInTheKeyBoxStaysThereWhenIdle) {
     open();
     auto* const text1 = control<QLineEdit>("Text1");

@@ -218,8 +218,10 @@ int MainWindow::comboListIndex() const { return combo1_->currentIndex(); }
 void MainWindow::setStartEnabled(bool enabled) { command1_->setEnabled(enabled); }
 
 void MainWindow::focusKeyBox() {
-    // While a modal box is open this window is not active: Qt then only remembers the key
-    // box as the window's focus widget, and the box keeps the keyboard.
+    // A modal box keeps the keyboard: the platform may not have activated it yet when a
+    // tick comes, and focusing the key box then would take the keyboard back from it.
+    // The first tick after the box closes gives the key box the focus.
+    if (QApplication::activeModalWidget() != nullptr) return;
     text1_->setFocus(Qt::OtherFocusReason);
 }
 

@@ -304,8 +304,9 @@ TEST_F(DrillTest, InformationBoxKeepsTheKeyboardWhileTicksAskForTheKeyBox) {
         title = message->windowTitle();
         text = message->text();
         icon = message->icon();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(message));
+        // The platform activates the box a little after it shows: ticks can come first.
         for (int i = 0; i < 3; ++i) tick(timer1());  // the drill goes on behind the box
+        EXPECT_TRUE(QTest::qWaitFor([message] { return QApplication::activeWindow() == message; }));
         boxKeptKeyboard = QApplication::activeModalWidget() == message &&
                           message->isAncestorOf(QApplication::focusWidget()) &&
                           QApplication::activeWindow() == message;

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "picture_geometry.h"
+
 namespace pictures {
 
 namespace {
@@ -10,7 +12,8 @@ constexpr int kFileHeaderBytes = 14;
 constexpr int kInfoHeaderBytes = 40;  // BITMAPINFOHEADER, read by every BMP reader
 constexpr int kPaletteEntries = 256;
 constexpr int kPaletteBytes = 4 * kPaletteEntries;
-constexpr std::int32_t kPixelsPerMeter = 7559;  // 192 dpi: drawn for a 2x screen
+// 96 dpi times the drawing scale: a hint that the picture is drawn for a 2x screen.
+constexpr std::int32_t kPixelsPerMeter = 3780 * kPictureScale;
 
 void put16(QByteArray& out, std::uint16_t v) {
     out.append(static_cast<char>(v & 0xFF));

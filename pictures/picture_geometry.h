@@ -5,9 +5,14 @@
 
 namespace pictures {
 
-// Drawn at twice the size of the boxes that show them, so they stay sharp on a
-// 2x screen and lose nothing when shown at 1x.
-inline constexpr int kPictureScale = 2;
+// Drawn at twice the size of the boxes that show them by default, so they stay sharp on
+// a 2x screen and lose nothing when shown at 1x. The build can choose 1 for files a
+// quarter the size that load faster (CMake option CANGJIE_PICTURE_SCALE).
+#ifndef CANGJIE_PICTURE_SCALE
+#define CANGJIE_PICTURE_SCALE 2
+#endif
+inline constexpr int kPictureScale = CANGJIE_PICTURE_SCALE;
+static_assert(kPictureScale == 1 || kPictureScale == 2);
 inline constexpr QSize kPromptBox{433, 481};  // the prompt box, in window pixels
 inline constexpr QSize kMarkBox{193, 169};    // each feedback mark box
 inline constexpr QSize kPromptSize = kPromptBox * kPictureScale;

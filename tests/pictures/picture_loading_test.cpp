@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <cstdlib>
 #include <functional>
 
 #include "indexed_bitmap.h"
@@ -219,11 +220,29 @@ TEST(PictureSearch, LooksBesideTheProgramThenInTheInstalledDataFolder) {
     EXPECT_TRUE(window::loadPicture(folders, QStringLiteral("a")).has_value());
 }
 
+// Root reads a file whatever its mode, so as root the check runs in a child that has
+// become the unprivileged user "nobody" (65534).
 TEST_F(PictureLoading, UnreadableFileGivesNoPicture) {
-    if (::geteuid() == 0) GTEST_SKIP() << "running as root, which reads a file whatever its mode";
     ASSERT_TRUE(writeFile(pathOf(QStringLiteral("locked")), smallBitmap()));
+    ASSERT_TRUE(writeFile(pathOf(QStringLiteral("open")), smallBitmap()));
     ASSERT_TRUE(QFile::setPermissions(pathOf(QStringLiteral("locked")), {}));
-    EXPECT_FALSE(load(QStringLiteral("locked")).has_value());
+    if (::geteuid() != 0) {
+        EXPECT_FALSE(load(QStringLiteral("locked")).has_value());
+        return;
+    }
+    ASSERT_TRUE(QFile::setPermissions(
+        dir_.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup |
+                         QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther));
+    constexpr uid_t kNobody = 65534;
+    // Exit code 0: the open file loads and the locked one does not.
+    EXPECT_EXIT(
+        {
+            if (::setgid(kNobody) != 0 || ::setuid(kNobody) != 0) std::_Exit(8);
+            const int code = (load(QStringLiteral("open")).has_value() ? 0 : 2) |
+                             (load(QStringLiteral("locked")).has_value() ? 1 : 0);
+            std::_Exit(code);
+        },
+        ::testing::ExitedWithCode(0), "");
 }
 
 TEST(MissingMarksMessage, NamesTheFilesAndEveryFolder) {

@@ -1,0 +1,19 @@
+// The floor every window figure is measured against: a bare window of the drill's size
+// with one label, which shows the last key typed so that a key can change its pixels.
+#pragma once
+
+#include <QWidget>
+
+class QLabel;
+
+class FloorWindow final : public QWidget {
+public:
+    explicit FloorWindow(QWidget* parent = nullptr);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    QLabel* label_ = nullptr;  // owned through Qt parenthood
+    int keys_ = 0;
+};

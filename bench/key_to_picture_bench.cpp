@@ -1,0 +1,171 @@
+// Key to picture, in process on the offscreen platform: a correct key through the key box
+// (judge, draw, read and decode the bitmap, set the picture) and one paint of the stretched
+// prompt, against the floor of reading, decoding and painting a prompt-sized 8-bit bitmap
+// with QImage alone.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QFile>
+#include <QImage>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPainter>
+#include <QPixmap>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <optional>
+
+#include "drill_clock.h"
+#include "font_faces.h"
+#include "main_window.h"
+#include "picture_files.h"
+#include "random_source.h"
+
+namespace {
+
+// The prompt box, 6495 x 7215 twips.
+constexpr int kPromptWidth = 433;
+constexpr int kPromptHeight = 481;
+
+// A drill running in a shown window, for as long as the benchmark binary runs.
+struct RunningDrill {
+    drill::SystemClock clock;
+    drill::TimeSeededRandom random;
+    window::MainWindow window{clock, random, "bench", window::pictureFolders()};
+    QWidget* keyBox = nullptr;
+    QLabel* prompt = nullptr;
+
+    RunningDrill() {
+        window.load();
+        window.show();
+        QApplication::processEvents();
+        keyBox = window.findChild<QWidget*>(QStringLiteral("Text1"));
+        prompt = window.findChild<QLabel*>(QStringLiteral("Image3"));
+        window.findChild<QPushButton*>(QStringLiteral("Command1"))->click();
+        QApplication::processEvents();
+    }
+
+    // The key the drill waits for, as the key box receives it.
+    void pressExpectedKey() {
+        const int code = window.session().expectedKey;  // 'A' to 'Y'
+        const QChar letter(code + ('a' - 'A'));
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_A + (code - 'A'), Qt::NoModifier,
+                        QString(letter));
+        QApplication::sendEvent(keyBox, &press);
+    }
+};
+
+void correctKeyToPicture(benchmark::State& state, RunningDrill& drill) {
+    if (drill.keyBox == nullptr || drill.prompt == nullptr || !drill.window.isVisible()) {
+        state.SkipWithError("the window has no key box or prompt box");
+        return;
+    }
+    std::int64_t correctBefore = drill.window.session().correctCount;
+    for (auto _ : state) {
+        drill.pressExpectedKey();
+        drill.prompt->repaint();
+    }
+    const auto correct = drill.window.session().correctCount - correctBefore;
+    if (correct != static_cast<std::int64_t>(state.iterations())) {
+        state.SkipWithError("a key was not judged correct");
+    }
+    // Let the queued repaints of the marks and labels happen outside the timing.
+    QApplication::processEvents();
+}
+
+// The parts of the path above, to see where the time goes.
+void readDecodePrompt(benchmark::State& state) {
+    const QStringList folders = window::pictureFolders();
+    for (auto _ : state) {
+        auto image = window::loadPicture(folders, QStringLiteral("n1"));
+        benchmark::DoNotOptimize(image);
+    }
+}
+
+void setAndPaintPrompt(benchmark::State& state, RunningDrill& drill) {
+    const auto image = window::loadPicture(window::pictureFolders(), QStringLiteral("n1"));
+    if (!image) {
+        state.SkipWithError("n1.bmp cannot be read");
+        return;
+    }
+    for (auto _ : state) {
+        drill.prompt->setPixmap(QPixmap::fromImage(*image));
+        drill.prompt->repaint();
+    }
+}
+
+// The floor: an 8-bit palette bitmap of the prompt's size, read, decoded and painted.
+class FloorBitmap {
+public:
+    FloorBitmap() {
+        // A real prompt, brought to the box's size and to 8 bits with a palette.
+        const auto source = window::loadPicture(window::pictureFolders(), QStringLiteral("n1"));
+        if (!source || !dir_.isValid()) return;
+        const QImage small = source
+                                 ->scaled(kPromptWidth, kPromptHeight, Qt::IgnoreAspectRatio,
+                                          Qt::SmoothTransformation)
+                                 .convertToFormat(QImage::Format_Indexed8);
+        path_ = dir_.filePath(QStringLiteral("floor.bmp"));
+        if (!small.save(path_, "BMP")) path_.clear();
+    }
+    const QString& path() const { return path_; }
+    // Bits per pixel in the file's header, to be sure the floor is what it claims.
+    int bitsPerPixel() const {
+        QFile file(path_);
+        if (!file.open(QIODevice::ReadOnly)) return 0;
+        const QByteArray header = file.read(30);
+        return header.size() == 30 ? static_cast<unsigned char>(header[28]) : 0;
+    }
+
+private:
+    QTemporaryDir dir_;
+    QString path_;
+};
+
+void floorReadDecodePaint(benchmark::State& state, const FloorBitmap& floor) {
+    if (floor.path().isEmpty() || floor.bitsPerPixel() != 8) {
+        state.SkipWithError("no 8-bit floor bitmap");
+        return;
+    }
+    // Painted into the same kind of surface as the window's backing store.
+    QImage surface(kPromptWidth, kPromptHeight, QImage::Format_ARGB32_Premultiplied);
+    for (auto _ : state) {
+        const QImage image(floor.path(), "BMP");
+        QPainter painter(&surface);
+        painter.drawImage(QPoint(0, 0), image);
+    }
+    benchmark::DoNotOptimize(surface.constBits());
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    // In process, without a display: the offscreen platform unless told otherwise.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    QApplication app(argc, argv);
+    window::registerFontSubstitutes();
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return EXIT_FAILURE;
+
+    RunningDrill drill;
+    const FloorBitmap floor;
+    const auto timed = [](benchmark::internal::Benchmark* b) {
+        b->Unit(benchmark::kMicrosecond)->UseRealTime();
+    };
+    timed(benchmark::RegisterBenchmark(
+        "key_to_picture/ours", [&drill](benchmark::State& s) { correctKeyToPicture(s, drill); }));
+    timed(benchmark::RegisterBenchmark(
+        "key_to_picture/floor", [&floor](benchmark::State& s) { floorReadDecodePaint(s, floor); }));
+    timed(benchmark::RegisterBenchmark("part/read_decode_prompt", readDecodePrompt));
+    timed(benchmark::RegisterBenchmark("part/set_and_paint_prompt", [&drill](benchmark::State& s) {
+        setAndPaintPrompt(s, drill);
+    }));
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return EXIT_SUCCESS;
+}

@@ -9,6 +9,7 @@
 #include <QMessageBox>
 #include <QPainter>
 #include <QPixmap>
+#include <cstdio>
 #include <utility>
 
 #include "font_faces.h"
@@ -243,28 +244,29 @@ void MainWindow::setCorrectMarkVisible(bool visible) { image1_->setVisible(visib
 void MainWindow::setWrongMarkVisible(bool visible) { image2_->setVisible(visible); }
 
 std::optional<std::string> MainWindow::loadMarkPictures() {
-    QString missing;
+    QStringList missing;
     for (const auto& [box, name] : {std::pair{image1_, QStringLiteral("correct")},
                                     std::pair{image2_, QStringLiteral("incorrect")}}) {
         if (const auto picture = loadPicture(pictureFolders_, name)) {
             box->setPixmap(QPixmap::fromImage(*picture));
         } else {
-            missing += QStringLiteral("  %1.bmp\n").arg(name);
+            missing << name + QStringLiteral(".bmp");
         }
     }
     if (missing.isEmpty()) return std::nullopt;
-    const QString message =
-        QStringLiteral("These pictures are missing or unreadable:\n%1in the folder:\n  %2")
-            .arg(missing, pictureFolders_.join(QStringLiteral("\n  or ")));
-    return message.toStdString();
+    return missingMarksMessage(missing, pictureFolders_).toStdString();
 }
 
 void MainWindow::showPromptPicture(std::string_view pictureName) {
-    if (const auto picture = loadPicture(pictureFolders_, fromUtf8(pictureName))) {
+    const QString name = fromUtf8(pictureName);
+    if (const auto picture = loadPicture(pictureFolders_, name)) {
         image3_->setPixmap(QPixmap::fromImage(*picture));
-    } else {
-        image3_->clear();
+        return;
     }
+    // The drill goes on with an empty picture: the key still scores.
+    image3_->clear();
+    std::fprintf(stderr, "cangjie-drill: warning: picture %s.bmp is missing or unreadable in %s\n",
+                 qPrintable(name), qPrintable(pictureFolders_.join(QStringLiteral(" and "))));
 }
 
 void MainWindow::showMessageBox(std::string_view text, drill::MessageStyle style,

@@ -25,7 +25,7 @@ std::optional<QImage> loadPicture(const QStringList& folders, const QString& nam
 std::optional<QImage> decodePicture(const QByteArray& bytes);
 
 // The text of the box shown when a mark cannot be loaded at start-up: what is wrong,
-// the two files looked for and the folders they were looked for in.
-QString missingMarksMessage(const QStringList& folders);
+// the files that could not be read ("correct.bmp" ...) and the folders searched.
+QString missingMarksMessage(const QStringList& files, const QStringList& folders);
 
 }  // namespace window

@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QShortcut>
 #include <QTest>
+#include <algorithm>
 
 #include "window_fixture.h"
 
@@ -379,8 +380,13 @@ TEST_F(DrillTest, MissingMarksAreReportedAndEndTheProgramBeforeTheWindowShows) {
 TEST_F(DrillTest, MissingPromptLeavesThePictureEmptyAndTheDrillGoesOn) {
     draw_.rows = {kRowN1, kRowA1};
     open({QStringLiteral("n1")});
+    ::testing::internal::CaptureStderr();
     startAndFocusKeyBox();
+    const std::string warnings = ::testing::internal::GetCapturedStderr();
     EXPECT_TRUE(label("Image3")->pixmap().isNull());
+    // One line on standard error names the file.
+    EXPECT_EQ(std::count(warnings.begin(), warnings.end(), '\n'), 1) << warnings;
+    EXPECT_NE(warnings.find("n1.bmp"), std::string::npos) << warnings;
     press(Qt::Key_N);  // the missing picture's key still scores
     EXPECT_EQ(correct(), 1);
     EXPECT_EQ(label("Image3")->pixmap().toImage().pixel(0, 0),

@@ -64,6 +64,10 @@ void MainWindowTest::TearDown() {
 
 void MainWindowTest::open(const QStringList& leftOutPictures) {
     pictures_ = std::make_unique<PictureFolder>(leftOutPictures);
+    openOnPictures();
+}
+
+void MainWindowTest::openOnPictures() {
     window_ = std::make_unique<MainWindow>(clock_, draw_, "2024/01/02 03:04:05",
                                            QStringList{pictures_->path()});
     // The tests deliver every tick themselves: real periods must not add any.

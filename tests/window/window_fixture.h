@@ -66,6 +66,8 @@ protected:
 
     // Builds, loads and shows the window, and waits until it has the keyboard.
     void open(const QStringList& leftOutPictures = {});
+    // The same on the picture folder already in pictures_.
+    void openOnPictures();
 
     template <typename T>
     T* control(const char* name) const {

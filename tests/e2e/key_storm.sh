@@ -1,0 +1,142 @@
+#!/usr/bin/env bash
+# Key storm: 5,000 real X key events during one drill, sent as fast as the X server takes
+# them. Every key must be judged exactly once (each letter scores one correct or one
+# error, each Esc two errors), the program must survive, and its memory must stay flat.
+#
+#   key_storm.sh PROBE_PROGRAM ARTIFACTS_DIR
+set -euo pipefail
+
+if [[ $# -ne 2 ]]; then
+  echo "usage: $0 PROBE_PROGRAM ARTIFACTS_DIR" >&2
+  exit 2
+fi
+probe=$1
+artifacts=$2
+mkdir -p "$artifacts"
+keys_total=${KEY_STORM_KEYS:-5000}
+drill_seconds=30
+rss_growth_limit_kb=1024
+
+work=$(mktemp -d)
+xvfb_pid=
+app_pid=
+cleanup() {
+  if [[ -n $app_pid ]] && kill -0 "$app_pid" 2>/dev/null; then
+    kill "$app_pid" 2>/dev/null || true
+    wait "$app_pid" 2>/dev/null || true
+  fi
+  if [[ -n $xvfb_pid ]]; then
+    kill "$xvfb_pid" 2>/dev/null || true
+    wait "$xvfb_pid" 2>/dev/null || true
+  fi
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+fail() {
+  echo "FAIL: $*" >&2
+  [[ -f $work/probe.log ]] && { echo "--- probe output (last lines)" >&2; tail -n 20 "$work/probe.log" >&2; }
+  exit 1
+}
+wait_for() {
+  local tries=$(($1 * 20))
+  shift
+  while ((tries-- > 0)); do
+    "$@" && return 0
+    sleep 0.05
+  done
+  return 1
+}
+log_has() { grep -qFx -- "$1" "$work/probe.log"; }
+log_after_has() { tail -n +"$1" "$work/probe.log" | grep -qFx -- "$2"; }
+log_lines() { wc -l <"$work/probe.log"; }
+app_ended() { ! kill -0 "$app_pid" 2>/dev/null; }
+rss_kb() { awk '/^VmRSS:/ {print $2}' "/proc/$app_pid/status"; }
+find_window() { xdotool search --onlyvisible --name '^Zarvonet$' 2>/dev/null | head -n1; }
+window_shown() { [[ -n $(find_window) ]]; }
+
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
+xvfb_pid=$!
+wait_for 10 test -s "$work/display" || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
+export DISPLAY=":$(cat "$work/display")"
+export QT_QPA_PLATFORM=xcb
+
+"$probe" >"$work/probe.log" 2>"$work/probe.err" &
+app_pid=$!
+wait_for 20 window_shown || fail "the window did not show"
+window=$(find_window)
+xdotool windowfocus --sync "$window"
+wait_for 10 log_has "focus Command1" || fail "Start does not have the focus at open"
+
+# Choose "自訂…" and type the drill length, as a user would.
+xdotool key Tab Tab
+wait_for 5 log_has "focus Combo1" || fail "Tab did not reach Combo1"
+xdotool key End Tab Tab
+mark=$(log_lines)
+wait_for 5 log_after_has "$mark" "focus Command1" || fail "Tab did not go round to Start"
+xdotool key Return
+wait_for 10 log_has "modal 請輸入時間" || fail "the input box did not open"
+xdotool type --delay 20 "$drill_seconds"
+xdotool key Return
+wait_for 10 log_has "modal closed" || fail "the input box did not close"
+xdotool windowfocus --sync "$window"
+mark=$(log_lines)
+wait_for 5 log_after_has "$mark" "focus Text1" || fail "the key box did not get the focus"
+
+# The storm: random letters (x included, never an answer) with about one Esc in ten.
+# No key follows itself: a release and a press of the same key in the same millisecond is
+# what the X server's own auto-repeat sends, and a held key counts once.
+letters=(a b c d e f g h i j k l m n o p q r s t u v w x y)
+keys=()
+escapes=0
+previous=
+for ((i = 0; i < keys_total; i++)); do
+  key=$previous
+  while [[ $key == "$previous" ]]; do
+    if ((RANDOM % 10 == 0)); then key=Escape; else key=${letters[RANDOM % 25]}; fi
+  done
+  [[ $key == Escape ]] && escapes=$((escapes + 1))
+  keys+=("$key")
+  previous=$key
+done
+letters_sent=$((keys_total - escapes))
+# Two equal halves, each followed by a second for the program to catch up: the first
+# warms what any widget fills once and the event queues to their burst size, so memory
+# after the second half must stay where the first left it.
+half=$((keys_total / 2))
+start_ns=$(date +%s%N)
+for ((i = 0; i < keys_total; i += 500)); do
+  xdotool key --delay 0 "${keys[@]:i:500}"
+  if ((i + 500 == half)); then
+    sleep 1
+    rss_before=$(rss_kb)
+  fi
+done
+sent_ms=$((($(date +%s%N) - start_ns) / 1000000 - 1000))
+sleep 1
+rss_after=$(rss_kb)
+echo "sent $keys_total keys ($letters_sent letters, $escapes Esc) in $sent_ms ms"
+((sent_ms < (drill_seconds - 5) * 1000)) || fail "the storm took longer than the drill"
+
+wait_for $((drill_seconds + 20)) log_has "modal Cangjie Drill" || fail "the time-over box did not open"
+mark=$(log_lines)
+xdotool key Return
+wait_for 5 log_after_has "$mark" "modal closed" || fail "the time-over box did not close"
+xdotool windowfocus --sync "$window"
+import -window "$window" "$artifacts/key-storm-results.png" 2>/dev/null || true
+xdotool mousemove --window "$window" 288 572 click 1
+wait_for 10 app_ended || fail "Exit did not end the program"
+wait "$app_pid" && status=0 || status=$?
+app_pid=
+((status == 0)) || fail "the program ended with status $status"
+
+correct=$(sed -n 's/^Label4=正確字數： *//p' "$work/probe.log" | tail -n1)
+wrong=$(sed -n 's/^Label5=錯誤字數： *//p' "$work/probe.log" | tail -n1)
+[[ $correct =~ ^[0-9]+$ && $wrong =~ ^[0-9]+$ ]] || fail "no results: '$correct' '$wrong'"
+echo "judged: $correct correct, $wrong errors; memory $rss_before kB -> $rss_after kB"
+((correct + wrong == letters_sent + 2 * escapes)) ||
+  fail "judged $correct + $wrong, sent $letters_sent letters and $escapes Esc"
+((correct > 0)) || fail "no letter scored: were the keys judged against the prompts?"
+((rss_after - rss_before <= rss_growth_limit_kb)) ||
+  fail "memory grew by $((rss_after - rss_before)) kB over the second half of the storm"
+echo "every key judged exactly once"

@@ -19,64 +19,11 @@ probe=$1
 program=$2
 artifacts=$3
 mkdir -p "$artifacts"
-for tool in Xvfb xdotool import; do
-  command -v "$tool" >/dev/null || { echo "FAIL: $tool is not installed" >&2; exit 1; }
-done
+source "$(dirname "$0")/x_session.sh"
 
-work=$(mktemp -d)
-xvfb_pid=
-app_pid=
-cleanup() {
-  if [[ -n $app_pid ]] && kill -0 "$app_pid" 2>/dev/null; then
-    kill "$app_pid" 2>/dev/null || true
-    wait "$app_pid" 2>/dev/null || true
-  fi
-  if [[ -n $xvfb_pid ]]; then
-    kill "$xvfb_pid" 2>/dev/null || true
-    wait "$xvfb_pid" 2>/dev/null || true
-  fi
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-fail() {
-  echo "FAIL: $*" >&2
-  if [[ -f $work/probe.log ]]; then
-    echo "--- probe output" >&2
-    cat "$work/probe.log" >&2
-  fi
-  [[ -n ${DISPLAY:-} ]] && import -window root "$artifacts/e2e-failure.png" 2>/dev/null || true
-  exit 1
-}
-
-# Polls until the command succeeds, for at most $1 seconds.
-wait_for() {
-  local seconds=$1
-  shift
-  local tries=$((seconds * 20))
-  while ((tries-- > 0)); do
-    "$@" && return 0
-    sleep 0.05
-  done
-  return 1
-}
-log_has() { grep -qFx -- "$1" "$work/probe.log"; }
-log_after_has() { tail -n +"$1" "$work/probe.log" | grep -qFx -- "$2"; }
-log_lines() { wc -l <"$work/probe.log"; }
-app_ended() { ! kill -0 "$app_pid" 2>/dev/null; }
-
-# Xvfb picks a free display number and tells it through the descriptor we give it. The
-# screen is large enough for the window at scale 2.
-Xvfb -displayfd 3 -screen 0 2304x1728x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb_pid=$!
-wait_for 10 test -s "$work/display" || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
-export DISPLAY=":$(cat "$work/display")"
-export QT_QPA_PLATFORM=xcb
-unset QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS QT_AUTO_SCREEN_SCALE_FACTOR
+# The screen is large enough for the window at scale 2.
+start_xvfb 2304x1728
 echo "Xvfb on $DISPLAY"
-
-find_window() { xdotool search --onlyvisible --name '^Zarvonet$' 2>/dev/null | head -n1; }
-window_shown() { [[ -n $(find_window) ]]; }
 
 ### A drill at scale 1, with the probe
 "$probe" >"$work/probe.log" 2>"$work/probe.err" &

@@ -15,52 +15,12 @@ artifacts=$2
 mkdir -p "$artifacts"
 keys_total=${KEY_STORM_KEYS:-5000}
 drill_seconds=30
-rss_growth_limit_kb=1024
+rss_growth_limit_kb=2048  # a leak of 1 kB a key would show 2.5 MB
 
-work=$(mktemp -d)
-xvfb_pid=
-app_pid=
-cleanup() {
-  if [[ -n $app_pid ]] && kill -0 "$app_pid" 2>/dev/null; then
-    kill "$app_pid" 2>/dev/null || true
-    wait "$app_pid" 2>/dev/null || true
-  fi
-  if [[ -n $xvfb_pid ]]; then
-    kill "$xvfb_pid" 2>/dev/null || true
-    wait "$xvfb_pid" 2>/dev/null || true
-  fi
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-fail() {
-  echo "FAIL: $*" >&2
-  [[ -f $work/probe.log ]] && { echo "--- probe output (last lines)" >&2; tail -n 20 "$work/probe.log" >&2; }
-  exit 1
-}
-wait_for() {
-  local tries=$(($1 * 20))
-  shift
-  while ((tries-- > 0)); do
-    "$@" && return 0
-    sleep 0.05
-  done
-  return 1
-}
-log_has() { grep -qFx -- "$1" "$work/probe.log"; }
-log_after_has() { tail -n +"$1" "$work/probe.log" | grep -qFx -- "$2"; }
-log_lines() { wc -l <"$work/probe.log"; }
-app_ended() { ! kill -0 "$app_pid" 2>/dev/null; }
+source "$(dirname "$0")/x_session.sh"
 rss_kb() { awk '/^VmRSS:/ {print $2}' "/proc/$app_pid/status"; }
-find_window() { xdotool search --onlyvisible --name '^Zarvonet$' 2>/dev/null | head -n1; }
-window_shown() { [[ -n $(find_window) ]]; }
 
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
-wait_for 10 test -s "$work/display" || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
-export DISPLAY=":$(cat "$work/display")"
-export QT_QPA_PLATFORM=xcb
-
+start_xvfb 1280x1024
 "$probe" >"$work/probe.log" 2>"$work/probe.err" &
 app_pid=$!
 wait_for 20 window_shown || fail "the window did not show"

@@ -16,6 +16,8 @@
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("cangjie-drill"));
+    // Ties the window to its desktop entry (the Wayland app id, the launcher's icon).
+    QGuiApplication::setDesktopFileName(QStringLiteral("io.github.cangjiedrill.CangjieDrill"));
     window::registerFontSubstitutes();
 
     const drill::SystemClock clock;

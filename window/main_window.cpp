@@ -4,13 +4,22 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QImageReader>
 #include <QInputDialog>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPixmap>
+#include <algorithm>
+#include <array>
+#include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <utility>
+
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include "font_faces.h"
 #include "key_box.h"
@@ -49,6 +58,78 @@ QMessageBox::Icon iconFor(drill::MessageStyle style) {
     return QMessageBox::NoIcon;
 }
 
+// The colour of a 2 x 2 block, each channel the rounded average of the four. Red and blue,
+// then green, are summed in lanes wide enough for four.
+QRgb blockAverage(QRgb a, QRgb b, QRgb c, QRgb d) {
+    const QRgb redBlue = (a & 0xff00ff) + (b & 0xff00ff) + (c & 0xff00ff) + (d & 0xff00ff);
+    const QRgb green = (a & 0xff00) + (b & 0xff00) + (c & 0xff00) + (d & 0xff00);
+    return 0xff000000 | ((redBlue + 0x020002) >> 2 & 0xff00ff) | ((green + 0x200) >> 2 & 0xff00);
+}
+
+// The pictures are drawn at twice the size of their boxes, to stay sharp on 2x screens. On
+// a 1x screen the label would smooth-scale each new prompt when it first paints it, most of
+// what a key costs. That smooth scale of an exact half is the average of each 2 x 2 block,
+// done here in one pass straight from the palette; any other picture is left for the label
+// to scale.
+QImage fittedToBox(const QImage& picture, const QLabel& box) {
+    const QSize size = box.size() * box.devicePixelRatio();
+    if (picture.format() != QImage::Format_Indexed8 || picture.hasAlphaChannel() ||
+        picture.size() != size * 2) {
+        return picture;
+    }
+    std::array<QRgb, 256> palette{};
+    const QList<QRgb> table = picture.colorTable();
+    std::copy_n(table.cbegin(), std::min<qsizetype>(table.size(), 256), palette.begin());
+    constexpr std::uint64_t kEveryByte = 0x0101010101010101;
+    const int width = size.width();
+    QImage fitted(size, QImage::Format_RGB32);
+    for (int y = 0; y < size.height(); ++y) {
+        const uchar* const top = picture.constScanLine(2 * y);
+        const uchar* const bottom = picture.constScanLine(2 * y + 1);
+        auto* const out = reinterpret_cast<QRgb*>(fitted.scanLine(y));
+        const auto average = [&](int x) {
+            return blockAverage(palette[top[2 * x]], palette[top[2 * x + 1]],
+                                palette[bottom[2 * x]], palette[bottom[2 * x + 1]]);
+        };
+        int x = 0;
+        // Line art is mostly plain: four blocks of one palette entry cost one look-up.
+        for (; x + 4 <= width; x += 4) {
+            std::uint64_t top8 = 0;
+            std::uint64_t bottom8 = 0;
+            std::memcpy(&top8, top + 2 * x, sizeof top8);
+            std::memcpy(&bottom8, bottom + 2 * x, sizeof bottom8);
+            if (top8 == bottom8 && top8 == (top8 & 0xff) * kEveryByte) {
+                std::fill_n(out + x, 4, palette[top8 & 0xff] | 0xff000000);
+            } else {
+                for (int i = x; i < x + 4; ++i) out[i] = average(i);
+            }
+        }
+        for (; x < width; ++x) out[x] = average(x);
+    }
+    return fitted;
+}
+
+// Each prompt allocates and frees a few blocks of about 830 KB. glibc would hand the freed
+// memory back to the kernel after nearly every key and fault it in again on the next, which
+// on a virtual machine costs more than reading and drawing the picture. Blocks of this size
+// stay in the heap, and up to 4 MB of free heap is kept for the next prompt.
+void keepPictureBuffersInHeap() {
+#ifdef __GLIBC__
+    constexpr int kMmapThresholdBytes = 2 * 1024 * 1024;
+    constexpr int kTrimThresholdBytes = 4 * 1024 * 1024;
+    mallopt(M_MMAP_THRESHOLD, kMmapThresholdBytes);
+    mallopt(M_TRIM_THRESHOLD, kTrimThresholdBytes);
+#endif
+}
+
+// Only the part of the background the window shows is decoded; its bottom rows would be
+// cut off anyway.
+QImage loadBackground() {
+    QImageReader reader(QStringLiteral(":/form1/background.jpg"));
+    reader.setClipRect(QRect(0, 0, kClientWidth, kClientHeight));
+    return reader.read();
+}
+
 // Timer enabled states follow the classic timer: enabling a running timer does not restart
 // its period.
 void setTimerEnabled(QTimer& timer, bool enabled) {
@@ -65,8 +146,15 @@ MainWindow::MainWindow(const drill::DrillClock& clock, drill::RandomSource& rand
                        std::string buildStamp, QStringList pictureFolders, QWidget* parent)
     : QWidget(parent),
       pictureFolders_(std::move(pictureFolders)),
-      background_(QStringLiteral(":/form1/background.jpg")),
+      background_(loadBackground()),
       controller_(*this, clock, random, std::move(buildStamp)) {
+    keepPictureBuffersInHeap();
+    // Unhinted text, in every control and box of the window (they inherit it): hinting the
+    // CJK faces makes FreeType's auto-hinter read glyphs all over each font file, 8 MB of
+    // them at start-up. At these sizes the text looks the same.
+    QFont unhinted = font();
+    unhinted.setHintingPreference(QFont::PreferNoHinting);
+    setFont(unhinted);
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QString::fromUtf8(kCaption));
     // A fixed border: no resizing and no maximise box.
@@ -248,7 +336,7 @@ std::optional<std::string> MainWindow::loadMarkPictures() {
     for (const auto& [box, name] : {std::pair{image1_, QStringLiteral("correct")},
                                     std::pair{image2_, QStringLiteral("incorrect")}}) {
         if (const auto picture = loadPicture(pictureFolders_, name)) {
-            box->setPixmap(QPixmap::fromImage(*picture));
+            box->setPixmap(QPixmap::fromImage(fittedToBox(*picture, *box)));
         } else {
             missing << name + QStringLiteral(".bmp");
         }
@@ -260,7 +348,7 @@ std::optional<std::string> MainWindow::loadMarkPictures() {
 void MainWindow::showPromptPicture(std::string_view pictureName) {
     const QString name = fromUtf8(pictureName);
     if (const auto picture = loadPicture(pictureFolders_, name)) {
-        image3_->setPixmap(QPixmap::fromImage(*picture));
+        image3_->setPixmap(QPixmap::fromImage(fittedToBox(*picture, *image3_)));
         return;
     }
     // The drill goes on with an empty picture: the key still scores.

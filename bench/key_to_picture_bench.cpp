@@ -85,6 +85,11 @@ void readDecodePrompt(benchmark::State& state) {
     }
 }
 
+void keyWithoutPaint(benchmark::State& state, RunningDrill& drill) {
+    for (auto _ : state) drill.pressExpectedKey();
+    QApplication::processEvents();
+}
+
 void setAndPaintPrompt(benchmark::State& state, RunningDrill& drill) {
     const auto image = window::loadPicture(window::pictureFolders(), QStringLiteral("n1"));
     if (!image) {
@@ -162,6 +167,8 @@ int main(int argc, char** argv) {
     timed(benchmark::RegisterBenchmark(
         "key_to_picture/floor", [&floor](benchmark::State& s) { floorReadDecodePaint(s, floor); }));
     timed(benchmark::RegisterBenchmark("part/read_decode_prompt", readDecodePrompt));
+    timed(benchmark::RegisterBenchmark(
+        "part/key_without_paint", [&drill](benchmark::State& s) { keyWithoutPaint(s, drill); }));
     timed(benchmark::RegisterBenchmark("part/set_and_paint_prompt", [&drill](benchmark::State& s) {
         setAndPaintPrompt(s, drill);
     }));

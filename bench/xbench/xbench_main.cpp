@@ -178,6 +178,8 @@ int runDrill(XSession& x, const Options& options) {
         sleepWatching(x, std::chrono::milliseconds(300), kTimeOverTitle);
     std::vector<double> latencies;
     int presses = 0;
+    long hwmFirstKey = -1;
+    long hwmLastKey = -1;
     auto slot = Clock::now();
     while (!over && Clock::now() - t0 < std::chrono::seconds(90)) {
         expected = expectedKey(child, expected);
@@ -187,6 +189,10 @@ int runDrill(XSession& x, const Options& options) {
             }
             ++presses;
             expected.reset();  // the next key waits for the next prompt's key
+            // Where the peak stood once the drill ran (after the first key) and at the end,
+            // before the time-over box: tells a leak from the first use of something.
+            if (presses == 1) hwmFirstKey = child.statusKb("VmHWM").value_or(-1);
+            hwmLastKey = child.statusKb("VmHWM").value_or(-1);
         }
         slot += every;
         over = x.waitForMap(slot, kTimeOverTitle);
@@ -195,8 +201,9 @@ int runDrill(XSession& x, const Options& options) {
     sleepWatching(x, std::chrono::milliseconds(500), "\x01");
     std::printf(
         "keys=%d e2e_samples=%zu e2e_median_ms=%.3f hwm_first_kb=%ld rss_first_kb=%ld "
-        "hwm_after_kb=%ld rss_after_kb=%ld drill_ms=%.1f\n",
-        presses, latencies.size(), median(latencies), hwmFirst, rssFirst,
+        "hwm_first_key_kb=%ld hwm_last_key_kb=%ld hwm_after_kb=%ld rss_after_kb=%ld "
+        "drill_ms=%.1f\n",
+        presses, latencies.size(), median(latencies), hwmFirst, rssFirst, hwmFirstKey, hwmLastKey,
         child.statusKb("VmHWM").value_or(-1), child.statusKb("VmRSS").value_or(-1),
         Ms(over->at - t0).count());
     return EXIT_SUCCESS;

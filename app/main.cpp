@@ -19,6 +19,7 @@ int main(int argc, char** argv) {
     // Ties the window to its desktop entry (the Wayland app id, the launcher's icon).
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.cangjiedrill.CangjieDrill"));
     window::registerFontSubstitutes();
+    window::preferTraditionalChineseFallback();
 
     const drill::SystemClock clock;
     drill::TimeSeededRandom random;

@@ -1,5 +1,7 @@
 #include "font_faces.h"
 
+#include <QApplication>
+
 #include <QFontDatabase>
 #include <QString>
 #include <QStringList>
@@ -30,6 +32,13 @@ QFont windowFont(const char* face, double points, bool bold) {
         font.setWeight(QFont::Black);
     }
     return font;
+}
+
+void preferTraditionalChineseFallback() {
+    QFont font = QApplication::font();
+    font.setFamilies(
+        {font.family(), QStringLiteral("Noto Sans CJK TC"), QStringLiteral("AR PL UMing TW")});
+    QApplication::setFont(font);
 }
 
 }  // namespace window

@@ -13,6 +13,11 @@ inline constexpr char kBannerFace[] = "王漢宗特明體繁";  // the banner, c
 // application object exists and before any window font is made.
 void registerFontSubstitutes();
 
+// Keeps the desktop's own user-interface font and size, but has its Chinese drawn from a
+// Traditional Chinese face of the same style: without it the fallback follows the locale
+// and may pick Simplified or Japanese forms, or a face far smaller than the Latin text.
+void preferTraditionalChineseFallback();
+
 // A font of the given face at a size in points (meant for a 96 dpi screen).
 QFont windowFont(const char* face, double points, bool bold);
 

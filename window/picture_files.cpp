@@ -116,6 +116,9 @@ std::optional<QImage> decodePicture(const QByteArray& bytes) {
     if (!buffer.open(QIODevice::ReadOnly)) return std::nullopt;
     QImageReader reader(&buffer, "bmp");
     reader.setDecideFormatFromContent(false);
+    // Straight to the built-in BMP reader: otherwise every image plugin (GIF, ICO, JPEG, SVG
+    // and the SVG library) is loaded at start-up to be asked whether it knows the bytes.
+    reader.setAutoDetectImageFormat(false);
     // A second bound in case the decoder and the check above ever disagree.
     reader.setAllocationLimit(kAllocationLimitMiB);
     QImage image;

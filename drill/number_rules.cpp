@@ -36,8 +36,8 @@ Decimal toDecimal(double x) {
     for (const char c : text.substr(0, e)) {
         if (c != '.') d.digits.push_back(c);
     }
-    std::from_chars(text.data() + e + 1 + (text[e + 1] == '+' ? 1 : 0),
-                    text.data() + text.size(), d.exponent);
+    std::from_chars(text.data() + e + 1 + (text[e + 1] == '+' ? 1 : 0), text.data() + text.size(),
+                    d.exponent);
     while (!d.digits.empty() && d.digits.back() == '0') d.digits.pop_back();
     return d;
 }
@@ -76,7 +76,9 @@ bool isDigit(char c) { return c >= '0' && c <= '9'; }
 }  // namespace
 
 std::string CountText(std::int64_t n) {
-    return (n >= 0 ? " " : "") + std::to_string(n);
+    std::string text = std::to_string(n);
+    if (n >= 0) text.insert(0, 1, ' ');
+    return text;
 }
 
 std::string RealText(double x) { return plainText(toDecimal(x)); }

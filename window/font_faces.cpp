@@ -36,8 +36,10 @@ QFont windowFont(const char* face, double points, bool bold) {
 
 void preferTraditionalChineseFallback() {
     QFont font = QApplication::font();
+    // The same Ming face the labels use: Chinese desktops drew their dialogs in it, and a
+    // face already open costs no memory or start-up time.
     font.setFamilies(
-        {font.family(), QStringLiteral("Noto Sans CJK TC"), QStringLiteral("AR PL UMing TW")});
+        {font.family(), QStringLiteral("AR PL UMing TW"), QStringLiteral("Noto Serif CJK TC")});
     QApplication::setFont(font);
 }
 

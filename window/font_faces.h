@@ -14,7 +14,7 @@ inline constexpr char kBannerFace[] = "王漢宗特明體繁";  // the banner, c
 void registerFontSubstitutes();
 
 // Keeps the desktop's own user-interface font and size, but has its Chinese drawn from a
-// Traditional Chinese face of the same style: without it the fallback follows the locale
+// Traditional Chinese face: without it the fallback follows the locale
 // and may pick Simplified or Japanese forms, or a face far smaller than the Latin text.
 void preferTraditionalChineseFallback();
 

@@ -90,9 +90,16 @@ TEST_F(LayoutTest, ControlsShowTheirFixedTextsTopAlignedAndWrapped) {
         EXPECT_TRUE(label->wordWrap());
         EXPECT_EQ(label->textFormat(), Qt::PlainText);
     }
-    // The credit line is a name followed directly by the year.
-    EXPECT_TRUE(control<QLabel>("Label8(1)")->text().endsWith(QStringLiteral("2009")));
-    EXPECT_FALSE(control<QLabel>("Label8(1)")->text().contains(QLatin1Char(' ')));
+    // The credit line is a name followed directly by the year, set as rich text only for
+    // its line spacing; a screen reader reads the plain line.
+    QLabel* const credit = control<QLabel>("Label8(1)");
+    const QString creditText =
+        QAccessible::queryAccessibleInterface(credit)->text(QAccessible::Name);
+    EXPECT_TRUE(creditText.endsWith(QStringLiteral("2009")));
+    EXPECT_FALSE(creditText.contains(QLatin1Char(' ')));
+    EXPECT_TRUE(credit->text().contains(creditText));
+    // Both of its lines fit the label's fixed height.
+    EXPECT_LE(credit->heightForWidth(credit->width()), credit->height());
     EXPECT_EQ(control<QPushButton>("Command1")->text(), QStringLiteral("開始"));
     EXPECT_EQ(control<QPushButton>("Command2")->text(), QStringLiteral("離開"));
     EXPECT_EQ(control<QGroupBox>("Frame2")->title(), QStringLiteral("成績"));

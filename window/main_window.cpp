@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <future>
 #include <utility>
 
 #ifdef __GLIBC__
@@ -146,8 +147,11 @@ MainWindow::MainWindow(const drill::DrillClock& clock, drill::RandomSource& rand
                        std::string buildStamp, QStringList pictureFolders, QWidget* parent)
     : QWidget(parent),
       pictureFolders_(std::move(pictureFolders)),
-      background_(loadBackground()),
       controller_(*this, clock, random, std::move(buildStamp)) {
+    // The background's JPEG decode (and the loading of the JPEG plug-in before it) runs on
+    // a second core while the controls and their fonts are made: about a tenth of the
+    // start-up.
+    auto pendingBackground = std::async(std::launch::async, loadBackground);
     keepPictureBuffersInHeap();
     // Unhinted text, in every control and box of the window (they inherit it): hinting the
     // CJK faces makes FreeType's auto-hinter read glyphs all over each font file, 8 MB of
@@ -163,6 +167,7 @@ MainWindow::MainWindow(const drill::DrillClock& clock, drill::RandomSource& rand
                    Qt::WindowCloseButtonHint);
     setFixedSize(kClientWidth, kClientHeight);
     buildControls();
+    background_ = pendingBackground.get();
 
     timer1_.setParent(this);
     timer1_.setObjectName(QStringLiteral("Timer1"));

@@ -26,6 +26,7 @@
 #include "key_box.h"
 #include "picture_files.h"
 #include "push_button.h"
+#include "tight_label.h"
 #include "twips.h"
 #include "window_texts.h"
 
@@ -207,17 +208,8 @@ void MainWindow::buildControls() {
              bannerFont);
     addLabel(this, "Label8(0)", kBannerName, twipsRect(11040, 960, 4215, 2535), Qt::AlignLeft,
              bannerFont);
-    QLabel* const credit = addLabel(this, "Label8(1)", kCreditLine, twipsRect(480, 360, 3135, 1935),
-                                    Qt::AlignRight, bannerFont);
-    // The substitute banner face spaces its lines half an em wider than the original did, so
-    // the year on the credit's second line fell below the label's fixed height. Its lines
-    // are set one em apart, as the original face set them.
-    credit->setTextFormat(Qt::RichText);
-    credit->setText(QStringLiteral("<p style=\"margin:0; line-height:%1px; "
-                                   "-qt-line-height-type:fixed\">%2</p>")
-                        .arg(bannerFont.pixelSize())
-                        .arg(QString::fromUtf8(kCreditLine).toHtmlEscaped()));
-    credit->setAccessibleName(QString::fromUtf8(kCreditLine));
+    setUpLabel(new TightLabel(QString::fromUtf8(kCreditLine), this), "Label8(1)",
+               twipsRect(480, 360, 3135, 1935), Qt::AlignRight, bannerFont);
     addLabel(this, "Label9(1)", kEscHint, twipsRect(480, 2760, 2775, 1095), Qt::AlignRight,
              hintFont);
     QLabel* const durationHint = addLabel(this, "Label9(0)", kDurationHint,
@@ -287,7 +279,11 @@ void MainWindow::buildControls() {
 
 QLabel* MainWindow::addLabel(QWidget* parent, const char* name, const char* text, QRect rect,
                              Qt::Alignment alignment, const QFont& font) {
-    auto* const label = new QLabel(QString::fromUtf8(text), parent);
+    return setUpLabel(new QLabel(QString::fromUtf8(text), parent), name, rect, alignment, font);
+}
+
+QLabel* MainWindow::setUpLabel(QLabel* label, const char* name, QRect rect, Qt::Alignment alignment,
+                               const QFont& font) {
     label->setObjectName(QString::fromUtf8(name));
     label->setGeometry(rect);
     label->setFont(font);

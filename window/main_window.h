@@ -65,6 +65,8 @@ private:
     void buildControls();
     QLabel* addLabel(QWidget* parent, const char* name, const char* text, QRect rect,
                      Qt::Alignment alignment, const QFont& font);
+    QLabel* setUpLabel(QLabel* label, const char* name, QRect rect, Qt::Alignment alignment,
+                       const QFont& font);
     QLabel* addPictureBox(const char* name, QRect rect);
     // Runs a handler unless the program has ended.
     template <typename Handler>

@@ -90,16 +90,24 @@ TEST_F(LayoutTest, ControlsShowTheirFixedTextsTopAlignedAndWrapped) {
         EXPECT_TRUE(label->wordWrap());
         EXPECT_EQ(label->textFormat(), Qt::PlainText);
     }
-    // The credit line is a name followed directly by the year, set as rich text only for
-    // its line spacing; a screen reader reads the plain line.
+    // The credit line is a name followed directly by the year.
     QLabel* const credit = control<QLabel>("Label8(1)");
-    const QString creditText =
-        QAccessible::queryAccessibleInterface(credit)->text(QAccessible::Name);
-    EXPECT_TRUE(creditText.endsWith(QStringLiteral("2009")));
-    EXPECT_FALSE(creditText.contains(QLatin1Char(' ')));
-    EXPECT_TRUE(credit->text().contains(creditText));
-    // Both of its lines fit the label's fixed height.
+    EXPECT_TRUE(credit->text().endsWith(QStringLiteral("2009")));
+    EXPECT_FALSE(credit->text().contains(QLatin1Char(' ')));
+    EXPECT_EQ(credit->textFormat(), Qt::PlainText);
+    // Both of its lines fit the label's fixed height: the year is drawn in full, so the
+    // bottom row of the label is clear of ink while the lower third has some.
+    EXPECT_GT(credit->heightForWidth(credit->width()), credit->font().pixelSize());
     EXPECT_LE(credit->heightForWidth(credit->width()), credit->height());
+    const QImage drawn = credit->grab().toImage();
+    const auto inkInRows = [&drawn](int top, int bottom) {
+        int ink = 0;
+        for (int y = top; y < bottom; ++y)
+            for (int x = 0; x < drawn.width(); ++x) ink += qGray(drawn.pixel(x, y)) < 64;
+        return ink;
+    };
+    EXPECT_GT(inkInRows(drawn.height() * 2 / 3, drawn.height()), 100);
+    EXPECT_EQ(inkInRows(drawn.height() - 1, drawn.height()), 0);
     EXPECT_EQ(control<QPushButton>("Command1")->text(), QStringLiteral("開始"));
     EXPECT_EQ(control<QPushButton>("Command2")->text(), QStringLiteral("離開"));
     EXPECT_EQ(control<QGroupBox>("Frame2")->title(), QStringLiteral("成績"));

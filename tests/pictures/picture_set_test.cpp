@@ -11,6 +11,7 @@
 
 #include "picture_files.h"
 #include "picture_geometry.h"
+#include "project_shape_table.h"
 #include "shape_table.h"
 
 namespace {
@@ -18,16 +19,7 @@ namespace {
 using pictures::ShapeRow;
 using pictures::ShapeTable;
 
-const ShapeTable& table() {
-    static const ShapeTable loaded = [] {
-        QString error;
-        std::optional<ShapeTable> read =
-            ShapeTable::read(QStringLiteral(CANGJIE_SHAPE_TABLE), &error);
-        if (!read) ADD_FAILURE() << error.toStdString();
-        return read.value_or(ShapeTable{});
-    }();
-    return loaded;
-}
+const ShapeTable& table() { return pictures_test::projectShapeTable(); }
 
 const QStringList& picFolder() {
     static const QStringList folders{QStringLiteral(CANGJIE_PIC_DIR)};

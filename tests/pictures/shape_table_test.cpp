@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "cangjie_code_tables.h"
+#include "project_shape_table.h"
 #include "prompt_table.h"
 #include "shape_table.h"
 
@@ -16,16 +17,7 @@ using pictures::ShapeTable;
 using pictures_test::CangjieCodeTables;
 using pictures_test::CodeMap;
 
-const ShapeTable& table() {
-    static const ShapeTable loaded = [] {
-        QString error;
-        std::optional<ShapeTable> read =
-            ShapeTable::read(QStringLiteral(CANGJIE_SHAPE_TABLE), &error);
-        if (!read) ADD_FAILURE() << error.toStdString();
-        return read.value_or(ShapeTable{});
-    }();
-    return loaded;
-}
+const ShapeTable& table() { return pictures_test::projectShapeTable(); }
 
 bool isLetterRow(const ShapeRow& row) { return row.name.size() == 1; }
 

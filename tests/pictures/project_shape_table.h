@@ -1,0 +1,24 @@
+// The project's shape table, read once for all the tests that check it or what it draws.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QString>
+#include <optional>
+
+#include "shape_table.h"
+
+namespace pictures_test {
+
+inline const pictures::ShapeTable& projectShapeTable() {
+    static const pictures::ShapeTable loaded = [] {
+        QString error;
+        std::optional<pictures::ShapeTable> read =
+            pictures::ShapeTable::read(QStringLiteral(CANGJIE_SHAPE_TABLE), &error);
+        if (!read) ADD_FAILURE() << error.toStdString();
+        return read.value_or(pictures::ShapeTable{});
+    }();
+    return loaded;
+}
+
+}  // namespace pictures_test

@@ -45,8 +45,8 @@ void guarded(const char* handler, F&& body) noexcept {
 
 }  // namespace
 
-DrillController::DrillController(DrillWindow& window, const DrillClock& clock,
-                                 RandomSource& random, std::string buildStamp)
+DrillController::DrillController(DrillWindow& window, const DrillClock& clock, RandomSource& random,
+                                 std::string buildStamp)
     : window_(window), clock_(clock), random_(random), buildStamp_(std::move(buildStamp)) {}
 
 void DrillController::WindowLoad() noexcept {

@@ -60,9 +60,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (window.clockEnabled) {
         // Started: one prompt, a length of 1 to 32,767 ticks, as the text says.
         const auto& s = controller.session();
-        if (window.messageBoxes != 0 || window.prompts != 1 || window.startEnabled) __builtin_trap();
+        if (window.messageBoxes != 0 || window.prompts != 1 || window.startEnabled)
+            __builtin_trap();
         if (s.drillTicks < 1 || s.remainingTicks != s.drillTicks) __builtin_trap();
-        if (!ticks || (*ticks > 0 && *ticks != s.drillTicks) || (*ticks <= 0 && s.drillTicks != 600))
+        if (!ticks || (*ticks > 0 && *ticks != s.drillTicks) ||
+            (*ticks <= 0 && s.drillTicks != 600))
             __builtin_trap();
     } else {
         // Refused: the message, and the window left idle.

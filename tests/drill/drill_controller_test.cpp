@@ -64,8 +64,8 @@ TEST(DrillControllerLoad, MissingMarksEndTheProgramWithAMessage) {
 }
 
 TEST_F(DrillControllerTest, ListIndexGivesTheDrillLength) {
-    const std::map<int, int> lengths{{-1, 600},   {0, 600},    {1, 3000}, {2, 6000},
-                                     {3, 9000},   {4, 12000},  {5, 18000}, {7, 600}};
+    const std::map<int, int> lengths{{-1, 600}, {0, 600},   {1, 3000},  {2, 6000},
+                                     {3, 9000}, {4, 12000}, {5, 18000}, {7, 600}};
     for (const auto& [index, ticks] : lengths) {
         SCOPED_TRACE(index);
         window.clockTimerEnabled = false;
@@ -86,16 +86,49 @@ TEST_F(DrillControllerTest, TypedDurations) {
         int ticks;  // 0: refused with the out-of-range message
     };
     const Case cases[] = {
-        {"90", 900},      {"", 600},        {"   ", 600},     {"abc", 600},     {"0", 600},
-        {"-5", 600},      {"-3276.8", 600}, {"12.5", 125},    {"1.25", 12},     {" 9 0", 900},
-        {".5", 5},        {"0.04", 600},    {"0.05", 600},    {"0.06", 1},      {"9abc", 90},
-        {"3276.7", 32767}, {"3276.75", 0},  {"3276.8", 0},    {"-3276.9", 0},   {"1e3", 10000},
-        {"1e400", 0},     {"-1e400", 0},    {"１２", 600},    {"十", 600},
-        {std::string(100000, '9'), 0},      {std::string(100000, ' ') + "3", 30},
-        {"\x01\x02" "5", 600},              {"5\x7f", 50},
-        {"+90", 900},     {"-0", 600},      {"1e-5", 600},    {"1.5e1", 150},   {"NaN", 600},
-        {"inf", 600},     {"0x10", 600},    {"12,5", 120},    {"\t\n", 600},   {"\r5", 600},
-        {"５", 600},      {"1" + std::string(400, '0'), 0},  {"3276.74", 32767},
+        {"90", 900},
+        {"", 600},
+        {"   ", 600},
+        {"abc", 600},
+        {"0", 600},
+        {"-5", 600},
+        {"-3276.8", 600},
+        {"12.5", 125},
+        {"1.25", 12},
+        {" 9 0", 900},
+        {".5", 5},
+        {"0.04", 600},
+        {"0.05", 600},
+        {"0.06", 1},
+        {"9abc", 90},
+        {"3276.7", 32767},
+        {"3276.75", 0},
+        {"3276.8", 0},
+        {"-3276.9", 0},
+        {"1e3", 10000},
+        {"1e400", 0},
+        {"-1e400", 0},
+        {"１２", 600},
+        {"十", 600},
+        {std::string(100000, '9'), 0},
+        {std::string(100000, ' ') + "3", 30},
+        {"\x01\x02"
+         "5",
+         600},
+        {"5\x7f", 50},
+        {"+90", 900},
+        {"-0", 600},
+        {"1e-5", 600},
+        {"1.5e1", 150},
+        {"NaN", 600},
+        {"inf", 600},
+        {"0x10", 600},
+        {"12,5", 120},
+        {"\t\n", 600},
+        {"\r5", 600},
+        {"５", 600},
+        {"1" + std::string(400, '0'), 0},
+        {"3276.74", 32767},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE('"' + c.answer.substr(0, 20) + '"');
@@ -179,7 +212,7 @@ TEST_F(DrillControllerTest, CorrectWrongAndEscape) {
     EXPECT_EQ(expected(), 'N');
     EXPECT_EQ(window.keyBoxText, "");
 
-    random.queueRow(83);  // a
+    random.queueRow(83);               // a
     controller.KeyBoxKeyDown('N', 1);  // right key, Shift held: still correct
     EXPECT_EQ(controller.session().correctCount, 1);
     EXPECT_TRUE(window.correctMarkVisible);

@@ -17,9 +17,9 @@ struct Row {
 
 TEST(PromptTable, KnownRows) {
     const Row rows[] = {
-        {1, "a1", 65},  {2, "a2", 65},  {3, "b1", 66},   {11, "d2", 68}, {27, "j1", 74},
-        {39, "n1", 78}, {44, "n6", 78}, {59, "r1", 82},  {69, "t6", 84}, {82, "y4", 89},
-        {83, "a", 65},  {92, "j", 74},  {100, "r", 82},  {101, "s", 83}, {106, "y", 89},
+        {1, "a1", 65},  {2, "a2", 65},  {3, "b1", 66},  {11, "d2", 68}, {27, "j1", 74},
+        {39, "n1", 78}, {44, "n6", 78}, {59, "r1", 82}, {69, "t6", 84}, {82, "y4", 89},
+        {83, "a", 65},  {92, "j", 74},  {100, "r", 82}, {101, "s", 83}, {106, "y", 89},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.number);
@@ -32,10 +32,10 @@ TEST(PromptTable, KnownRows) {
 
 TEST(PromptTable, EveryRowFollowsTheNamingRule) {
     // Per letter: how many further shapes it has, in keyboard order without x.
-    const std::map<char, int> counts{
-        {'a', 2}, {'b', 4}, {'c', 3}, {'d', 2}, {'e', 3}, {'f', 4}, {'g', 2}, {'h', 3},
-        {'i', 3}, {'j', 1}, {'k', 3}, {'l', 4}, {'m', 4}, {'n', 6}, {'o', 5}, {'p', 6},
-        {'q', 3}, {'r', 1}, {'s', 4}, {'t', 6}, {'u', 3}, {'v', 4}, {'w', 2}, {'y', 4}};
+    const std::map<char, int> counts{{'a', 2}, {'b', 4}, {'c', 3}, {'d', 2}, {'e', 3}, {'f', 4},
+                                     {'g', 2}, {'h', 3}, {'i', 3}, {'j', 1}, {'k', 3}, {'l', 4},
+                                     {'m', 4}, {'n', 6}, {'o', 5}, {'p', 6}, {'q', 3}, {'r', 1},
+                                     {'s', 4}, {'t', 6}, {'u', 3}, {'v', 4}, {'w', 2}, {'y', 4}};
     std::vector<std::string> expected;
     for (const auto& [letter, count] : counts)
         for (int i = 1; i <= count; ++i) expected.push_back(std::string{letter} + char('0' + i));

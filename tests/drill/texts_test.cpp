@@ -30,8 +30,9 @@ TEST(Texts, TimeOverMessageHasSevenCrLfLinesAndNoTrailingBreak) {
               "正確 :  90\r\n\r\n"
               "錯誤 :  0\r\n\r\n"
               "速度 : 1.5 字每秒");
-    EXPECT_EQ(TimeOverMessage(0, 7, 0), "---------- TIME OVER ----------\r\n\r\n正確 :  0\r\n\r\n"
-                                        "錯誤 :  7\r\n\r\n速度 : 0 字每秒");
+    EXPECT_EQ(TimeOverMessage(0, 7, 0),
+              "---------- TIME OVER ----------\r\n\r\n正確 :  0\r\n\r\n"
+              "錯誤 :  7\r\n\r\n速度 : 0 字每秒");
 }
 
 TEST(Texts, InformationAndOutOfRangeMessages) {

@@ -231,17 +231,10 @@ void MainWindow::buildControls() {
     combo1_->setCurrentIndex(-1);
     combo1_->setAccessibleName(durationHint->text());
 
-    command1_ = new PushButton(QString::fromUtf8(kStartText), this);
-    command1_->setObjectName(QStringLiteral("Command1"));
-    command1_->setGeometry(twipsRect(840, 8280, 2295, 615));
-    command1_->setFont(counterFont);
+    command1_ = addButton("Command1", kStartText, twipsRect(840, 8280, 2295, 615), counterFont);
     connect(command1_, &QPushButton::clicked, this,
             [this] { route([this] { controller_.StartClick(); }); });
-
-    command2_ = new PushButton(QString::fromUtf8(kExitText), this);
-    command2_->setObjectName(QStringLiteral("Command2"));
-    command2_->setGeometry(twipsRect(3240, 8280, 2175, 615));
-    command2_->setFont(counterFont);
+    command2_ = addButton("Command2", kExitText, twipsRect(3240, 8280, 2175, 615), counterFont);
     connect(command2_, &QPushButton::clicked, this,
             [this] { route([this] { controller_.ExitClick(); }); });
 
@@ -293,6 +286,15 @@ QLabel* MainWindow::setUpLabel(QLabel* label, const char* name, QRect rect, Qt::
     label->setAlignment(alignment | Qt::AlignTop);
     label->setWordWrap(true);
     return label;
+}
+
+QPushButton* MainWindow::addButton(const char* name, const char* text, QRect rect,
+                                   const QFont& font) {
+    auto* const button = new PushButton(QString::fromUtf8(text), this);
+    button->setObjectName(QString::fromUtf8(name));
+    button->setGeometry(rect);
+    button->setFont(font);
+    return button;
 }
 
 QLabel* MainWindow::addPictureBox(const char* name, QRect rect) {

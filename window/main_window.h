@@ -67,6 +67,7 @@ private:
                      Qt::Alignment alignment, const QFont& font);
     QLabel* setUpLabel(QLabel* label, const char* name, QRect rect, Qt::Alignment alignment,
                        const QFont& font);
+    QPushButton* addButton(const char* name, const char* text, QRect rect, const QFont& font);
     QLabel* addPictureBox(const char* name, QRect rect);
     // Runs a handler unless the program has ended.
     template <typename Handler>

@@ -1,4 +1,8 @@
-#include "floor_window.h"
+// SPDX-FileCopyrightText: 2026 The Cangjie Drill developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "bench/floor_window.h"
 
 #include <QKeyEvent>
 #include <QLabel>

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Cangjie Drill developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Key to picture, in process on the offscreen platform: a correct key through the key box
 // (judge, draw, read and decode the bitmap, set the picture) and one paint of the stretched
 // prompt, against the floor of reading, decoding and painting a prompt-sized 8-bit bitmap
@@ -18,11 +22,11 @@
 #include <memory>
 #include <optional>
 
-#include "drill_clock.h"
-#include "font_faces.h"
-#include "main_window.h"
-#include "picture_files.h"
-#include "random_source.h"
+#include "drill/drill_clock.h"
+#include "drill/random_source.h"
+#include "window/font_faces.h"
+#include "window/main_window.h"
+#include "window/picture_files.h"
 
 namespace {
 

@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The Cangjie Drill developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Writes build_stamp.cpp with the date and time of the commit the tree was built from, or
 # the build time outside a git checkout. Run at every build; rewrites only on change, so an
 # unchanged stamp relinks nothing.
@@ -10,7 +14,7 @@ execute_process(
 if(NOT git_result EQUAL 0 OR stamp STREQUAL "")
   string(TIMESTAMP stamp "%Y/%m/%d %H:%M:%S")
 endif()
-set(content "// Generated at build time.\n#include \"build_stamp.h\"\n\nnamespace drill {\n\nstd::string buildStamp() { return \"${stamp}\"; }\n\n}  // namespace drill\n")
+set(content "// Generated at build time.\n#include \"drill/build_stamp.h\"\n\nnamespace drill {\n\nstd::string buildStamp() { return \"${stamp}\"; }\n\n}  // namespace drill\n")
 if(EXISTS "${OUTPUT}")
   file(READ "${OUTPUT}" old)
 endif()

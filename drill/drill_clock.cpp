@@ -1,4 +1,8 @@
-#include "drill_clock.h"
+// SPDX-FileCopyrightText: 2026 The Cangjie Drill developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "drill/drill_clock.h"
 
 #include <chrono>
 #include <ctime>

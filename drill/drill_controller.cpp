@@ -1,4 +1,8 @@
-#include "drill_controller.h"
+// SPDX-FileCopyrightText: 2026 The Cangjie Drill developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "drill/drill_controller.h"
 
 #include <array>
 #include <cmath>
@@ -7,13 +11,13 @@
 #include <limits>
 #include <utility>
 
-#include "drill_clock.h"
-#include "drill_window.h"
-#include "key_codes.h"
-#include "number_rules.h"
-#include "prompt_table.h"
-#include "random_source.h"
-#include "texts.h"
+#include "drill/drill_clock.h"
+#include "drill/drill_window.h"
+#include "drill/key_codes.h"
+#include "drill/number_rules.h"
+#include "drill/prompt_table.h"
+#include "drill/random_source.h"
+#include "drill/texts.h"
 
 namespace drill {
 namespace {

@@ -1,10 +1,14 @@
+// SPDX-FileCopyrightText: 2026 The Cangjie Drill developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The drill's logic: the six event handlers of the main window and ChangeText.
 #pragma once
 
 #include <cstdint>
 #include <string>
 
-#include "drill_session.h"
+#include "drill/drill_session.h"
 
 namespace drill {
 

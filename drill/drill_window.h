@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Cangjie Drill developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The window as the drill controller sees it: every control operation, the picture loads
 // and the modal boxes. The Qt window implements it; tests implement it with a recorder.
 #pragma once

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Cangjie Drill developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Key codes the drill gives a meaning to. Letters are their upper-case ASCII codes.
 #pragma once
 

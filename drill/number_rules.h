@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Cangjie Drill developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // How the drill turns numbers into text and typed text into numbers.
 #pragma once
 

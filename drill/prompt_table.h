@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Cangjie Drill developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Everything the drill can show: 106 pictures, each with the letter key that answers it.
 #pragma once
 

@@ -1,4 +1,8 @@
-#include "random_source.h"
+// SPDX-FileCopyrightText: 2026 The Cangjie Drill developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "drill/random_source.h"
 
 #include <bit>
 

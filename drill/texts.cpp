@@ -1,6 +1,10 @@
-#include "texts.h"
+// SPDX-FileCopyrightText: 2026 The Cangjie Drill developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "number_rules.h"
+#include "drill/texts.h"
+
+#include "drill/number_rules.h"
 
 namespace drill {
 namespace {

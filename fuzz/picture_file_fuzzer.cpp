@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Cangjie Drill developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Any bytes as a picture file: a picture within the size bounds, or none. Never a crash,
 // never an allocation for what a header merely claims.
 #include <QByteArray>
@@ -5,7 +9,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "picture_files.h"
+#include "window/picture_files.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const QByteArray bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));

@@ -1,15 +1,19 @@
+// SPDX-FileCopyrightText: 2026 The Cangjie Drill developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Any text typed into the duration box: the drill either starts with a length that fits,
 // or stays idle with the out-of-range message. Never anything else.
 #include <cstddef>
 #include <cstdint>
 #include <string>
 
-#include "drill_clock.h"
-#include "drill_controller.h"
-#include "drill_window.h"
-#include "number_rules.h"
-#include "random_source.h"
-#include "texts.h"
+#include "drill/drill_clock.h"
+#include "drill/drill_controller.h"
+#include "drill/drill_window.h"
+#include "drill/number_rules.h"
+#include "drill/random_source.h"
+#include "drill/texts.h"
 
 namespace {
 

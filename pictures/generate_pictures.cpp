@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Cangjie Drill developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Build tool: draws the 106 drill shapes of shapes.tsv and the two marks as BMP files.
 //
 //   generate_pictures <shapes.tsv> <output folder>
@@ -10,11 +14,11 @@
 #include <QTextStream>
 #include <cstdio>
 
-#include "indexed_bitmap.h"
-#include "mark_painter.h"
-#include "picture_geometry.h"
-#include "shape_painter.h"
-#include "shape_table.h"
+#include "pictures/indexed_bitmap.h"
+#include "pictures/mark_painter.h"
+#include "pictures/picture_geometry.h"
+#include "pictures/shape_painter.h"
+#include "pictures/shape_table.h"
 
 namespace {
 

@@ -1,8 +1,12 @@
-#include "indexed_bitmap.h"
+// SPDX-FileCopyrightText: 2026 The Cangjie Drill developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "pictures/indexed_bitmap.h"
 
 #include <cstdint>
 
-#include "picture_geometry.h"
+#include "pictures/picture_geometry.h"
 
 namespace pictures {
 

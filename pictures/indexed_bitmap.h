@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Cangjie Drill developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Writes ink coverage as an uncompressed 8-bit palette Windows bitmap.
 #pragma once
 

@@ -1,4 +1,8 @@
-#include "mark_painter.h"
+// SPDX-FileCopyrightText: 2026 The Cangjie Drill developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "pictures/mark_painter.h"
 
 #include <QPainter>
 #include <QPen>

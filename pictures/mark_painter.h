@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Cangjie Drill developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Draws the two feedback marks as ink coverage: a circle for correct, a cross for wrong.
 #pragma once
 

@@ -1,4 +1,8 @@
-#include "shape_painter.h"
+// SPDX-FileCopyrightText: 2026 The Cangjie Drill developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "pictures/shape_painter.h"
 
 #include <QFont>
 #include <QPainter>
@@ -7,7 +11,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "picture_geometry.h"
+#include "pictures/picture_geometry.h"
 
 namespace pictures {
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Cangjie Drill developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Draws one shape of the table as ink coverage, from the outlines of one CJK face.
 #pragma once
 
@@ -7,7 +11,7 @@
 #include <QString>
 #include <optional>
 
-#include "shape_table.h"
+#include "pictures/shape_table.h"
 
 namespace pictures {
 

@@ -1,4 +1,8 @@
-#include "shape_table.h"
+// SPDX-FileCopyrightText: 2026 The Cangjie Drill developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "pictures/shape_table.h"
 
 #include <QFile>
 #include <QRegularExpression>

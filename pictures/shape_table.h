@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Cangjie Drill developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The drill shapes as read from shapes.tsv: what each picture shows and the key that answers it.
 #pragma once
 

@@ -1,4 +1,8 @@
-#include "font_faces.h"
+// SPDX-FileCopyrightText: 2026 The Cangjie Drill developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "window/font_faces.h"
 
 #include <QApplication>
 
@@ -6,7 +10,7 @@
 #include <QString>
 #include <QStringList>
 
-#include "twips.h"
+#include "window/twips.h"
 
 namespace window {
 

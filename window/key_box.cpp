@@ -1,9 +1,13 @@
-#include "key_box.h"
+// SPDX-FileCopyrightText: 2026 The Cangjie Drill developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "window/key_box.h"
 
 #include <QKeyEvent>
 #include <utility>
 
-#include "key_code_map.h"
+#include "window/key_code_map.h"
 
 namespace window {
 

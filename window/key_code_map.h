@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Cangjie Drill developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Qt keys to the drill's key codes: the Windows virtual-key codes of a US keyboard.
 #pragma once
 

@@ -1,4 +1,8 @@
-#include "main_window.h"
+// SPDX-FileCopyrightText: 2026 The Cangjie Drill developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "window/main_window.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -13,7 +17,6 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
-#include <cstdio>
 #include <cstring>
 #include <future>
 #include <utility>
@@ -22,13 +25,14 @@
 #include <malloc.h>
 #endif
 
-#include "font_faces.h"
-#include "key_box.h"
-#include "picture_files.h"
-#include "push_button.h"
-#include "tight_label.h"
-#include "twips.h"
-#include "window_texts.h"
+#include "window/font_faces.h"
+#include "window/key_box.h"
+#include "window/picture_files.h"
+#include "window/push_button.h"
+#include "window/tight_label.h"
+#include "window/twips.h"
+#include "window/warnings.h"
+#include "window/window_texts.h"
 
 namespace window {
 namespace {
@@ -365,8 +369,9 @@ void MainWindow::showPromptPicture(std::string_view pictureName) {
     }
     // The drill goes on with an empty picture: the key still scores.
     image3_->clear();
-    std::fprintf(stderr, "cangjie-drill: warning: picture %s.bmp is missing or unreadable in %s\n",
-                 qPrintable(name), qPrintable(pictureFolders_.join(QStringLiteral(" and "))));
+    qCWarning(lcDrill).noquote() << "picture" << name + QStringLiteral(".bmp")
+                                 << "is missing or unreadable in"
+                                 << pictureFolders_.join(QStringLiteral(" and "));
 }
 
 void MainWindow::showMessageBox(std::string_view text, drill::MessageStyle style,

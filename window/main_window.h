@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Cangjie Drill developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Form1, the program's only window: its controls and timers, routed to the drill controller.
 #pragma once
 
@@ -8,8 +12,8 @@
 #include <array>
 #include <string>
 
-#include "drill_controller.h"
-#include "drill_window.h"
+#include "drill/drill_controller.h"
+#include "drill/drill_window.h"
 
 class QComboBox;
 class QGroupBox;

@@ -1,4 +1,8 @@
-#include "picture_files.h"
+// SPDX-FileCopyrightText: 2026 The Cangjie Drill developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "window/picture_files.h"
 
 #include <QBuffer>
 #include <QCoreApplication>

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Cangjie Drill developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Where the picture files lie and how one is read: no cache, a bounded decode.
 #pragma once
 

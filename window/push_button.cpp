@@ -1,4 +1,8 @@
-#include "push_button.h"
+// SPDX-FileCopyrightText: 2026 The Cangjie Drill developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "window/push_button.h"
 
 #include <QKeyEvent>
 

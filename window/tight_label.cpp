@@ -1,4 +1,8 @@
-#include "tight_label.h"
+// SPDX-FileCopyrightText: 2026 The Cangjie Drill developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "window/tight_label.h"
 
 #include <QPainter>
 #include <QTextLayout>

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Cangjie Drill developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Twips, the layout unit of the window: 1/1440 inch, 15 to a pixel at 96 dpi.
 #pragma once
 

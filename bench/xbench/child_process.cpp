@@ -1,4 +1,8 @@
-#include "child_process.h"
+// SPDX-FileCopyrightText: 2026 The Cangjie Drill developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "bench/xbench/child_process.h"
 
 #include <fcntl.h>
 #include <signal.h>

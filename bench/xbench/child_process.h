@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Cangjie Drill developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A program started for a measurement: its stdout read line by line, its memory and CPU
 // time read from /proc, and ended when this object goes.
 #pragma once

@@ -1,4 +1,8 @@
-#include "x_session.h"
+// SPDX-FileCopyrightText: 2026 The Cangjie Drill developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "bench/xbench/x_session.h"
 
 #include <X11/Xatom.h>
 #include <X11/Xutil.h>

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Cangjie Drill developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The bench driver's side of the X server: top-level windows as they are mapped, input
 // focus, real key and button events through XTest, and fast grabs of a window's pixels.
 #pragma once

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Cangjie Drill developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // xbench: starts a program on the X display in $DISPLAY and times it with real X events.
 //
 //   xbench startup   [--settle MS] PROGRAM...     exec to the first top-level window mapped,
@@ -28,8 +32,8 @@
 #include <thread>
 #include <vector>
 
-#include "child_process.h"
-#include "x_session.h"
+#include "bench/xbench/child_process.h"
+#include "bench/xbench/x_session.h"
 
 namespace {
 

@@ -1,4 +1,8 @@
-#include "drill_controller.h"
+// SPDX-FileCopyrightText: 2026 The Cangjie Drill developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "drill/drill_controller.h"
 
 #include <gtest/gtest.h>
 
@@ -6,11 +10,11 @@
 #include <stdexcept>
 #include <string>
 
-#include "prompt_table.h"
-#include "random_source.h"
-#include "recording_window.h"
-#include "scripted_sources.h"
-#include "texts.h"
+#include "drill/prompt_table.h"
+#include "drill/random_source.h"
+#include "drill/texts.h"
+#include "tests/drill/recording_window.h"
+#include "tests/drill/scripted_sources.h"
 
 namespace drill {
 namespace {

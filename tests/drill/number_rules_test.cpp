@@ -1,4 +1,8 @@
-#include "number_rules.h"
+// SPDX-FileCopyrightText: 2026 The Cangjie Drill developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "drill/number_rules.h"
 
 #include <gtest/gtest.h>
 

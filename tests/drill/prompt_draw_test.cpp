@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Cangjie Drill developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The draw through the real random source, with the clock scripted.
 #include <gtest/gtest.h>
 
@@ -5,11 +9,11 @@
 #include <map>
 #include <string>
 
-#include "drill_controller.h"
-#include "prompt_table.h"
-#include "random_source.h"
-#include "recording_window.h"
-#include "scripted_sources.h"
+#include "drill/drill_controller.h"
+#include "drill/prompt_table.h"
+#include "drill/random_source.h"
+#include "tests/drill/recording_window.h"
+#include "tests/drill/scripted_sources.h"
 
 namespace drill {
 namespace {

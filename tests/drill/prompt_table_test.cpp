@@ -1,4 +1,8 @@
-#include "prompt_table.h"
+// SPDX-FileCopyrightText: 2026 The Cangjie Drill developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "drill/prompt_table.h"
 
 #include <gtest/gtest.h>
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Cangjie Drill developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A DrillWindow that keeps what the controller did to it and scripts the modal boxes.
 #pragma once
 
@@ -8,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "drill_window.h"
+#include "drill/drill_window.h"
 
 namespace drill::testing {
 

@@ -1,11 +1,15 @@
+// SPDX-FileCopyrightText: 2026 The Cangjie Drill developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A clock and a random source whose readings the test sets.
 #pragma once
 
 #include <deque>
 #include <vector>
 
-#include "drill_clock.h"
-#include "random_source.h"
+#include "drill/drill_clock.h"
+#include "drill/random_source.h"
 
 namespace drill::testing {
 

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Cangjie Drill developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # End to end: the built program on a private Xvfb server, driven with real key and mouse
 # events (XTest through xdotool).
 #
@@ -19,15 +24,14 @@ probe=$1
 program=$2
 artifacts=$3
 mkdir -p "$artifacts"
-source "$(dirname "$0")/x_session.sh"
+source "$(dirname "$0")/e2e_session.sh"
 
 # The screen is large enough for the window at scale 2.
-start_xvfb 2304x1728
+x_session_start 2304x1728
 echo "Xvfb on $DISPLAY"
 
 ### A drill at scale 1, with the probe
-"$probe" >"$work/probe.log" 2>"$work/probe.err" &
-app_pid=$!
+start_program "$probe"
 wait_for 20 window_shown || fail "the window did not show"
 window=$(find_window)
 xdotool windowfocus --sync "$window"
@@ -77,8 +81,9 @@ xdotool windowfocus --sync "$window"
 sleep 0.3
 import -window "$window" "$artifacts/e2e-scale1-results.png"
 
-# Exit, with the mouse: the centre of Command2.
-xdotool mousemove --window "$window" 288 572 click 1
+# Exit, with the mouse: the centre of Command2, where the probe says it is.
+read -r exit_x exit_y < <(centre_of Command2) || fail "the probe reported no rectangle for Command2"
+click_control Command2
 wait_for 10 app_ended || fail "Exit did not end the program"
 wait "$app_pid" && status=0 || status=$?
 app_pid=
@@ -92,8 +97,7 @@ done
 echo "scale 1: drill of 3 s with one correct key, one wrong key and Esc: results as expected"
 
 ### The program as shipped at scale 2: opens at twice the size, starts, and Exit ends it
-QT_SCALE_FACTOR=2 "$program" >"$work/program.log" 2>&1 &
-app_pid=$!
+QT_SCALE_FACTOR=2 start_program "$program"
 wait_for 20 window_shown || fail "the window did not show at scale 2"
 window=$(find_window)
 xdotool windowfocus --sync "$window"
@@ -104,7 +108,8 @@ import -window "$window" "$artifacts/e2e-scale2-open.png"
 xdotool key space
 sleep 1.5  # a few ticks, so that the counters show
 import -window "$window" "$artifacts/e2e-scale2-drill.png"
-xdotool mousemove --window "$window" 576 1144 click 1
+# Everything is twice as far from the window's corner as at scale 1.
+xdotool mousemove --window "$window" $((2 * exit_x)) $((2 * exit_y)) click 1
 wait_for 10 app_ended || fail "Exit did not end the program at scale 2"
 wait "$app_pid" && status=0 || status=$?
 app_pid=

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Cangjie Drill developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Key storm: 5,000 real X key events during one drill, sent as fast as the X server takes
 # them. Every key must be judged exactly once (each letter scores one correct or one
 # error, each Esc two errors), the program must survive, and its memory must stay flat.
@@ -17,12 +22,11 @@ keys_total=${KEY_STORM_KEYS:-5000}
 drill_seconds=30
 rss_growth_limit_kb=2048  # a leak of 1 kB a key would show 2.5 MB
 
-source "$(dirname "$0")/x_session.sh"
+source "$(dirname "$0")/e2e_session.sh"
 rss_kb() { awk '/^VmRSS:/ {print $2}' "/proc/$app_pid/status"; }
 
-start_xvfb 1280x1024
-"$probe" >"$work/probe.log" 2>"$work/probe.err" &
-app_pid=$!
+x_session_start 1280x1024
+start_program "$probe"
 wait_for 20 window_shown || fail "the window did not show"
 window=$(find_window)
 xdotool windowfocus --sync "$window"
@@ -84,7 +88,7 @@ xdotool key Return
 wait_for 5 log_after_has "$mark" "modal closed" || fail "the time-over box did not close"
 xdotool windowfocus --sync "$window"
 import -window "$window" "$artifacts/key-storm-results.png" 2>/dev/null || true
-xdotool mousemove --window "$window" 288 572 click 1
+click_control Command2
 wait_for 10 app_ended || fail "Exit did not end the program"
 wait "$app_pid" && status=0 || status=$?
 app_pid=

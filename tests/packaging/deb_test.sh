@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Cangjie Drill developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The .deb of this build tree: CPack makes it, its control fields and file list are what a
 # Debian system needs, apt installs it, the installed program maps its window under Xvfb,
 # and apt purges it again without leaving files behind.
@@ -6,8 +11,9 @@
 #   deb_test.sh BUILD_DIR APP_ID HAVE_PROGRAM
 #
 # It installs into the running system, so it needs root and apt; it replaces and then
-# removes any cangjie-drill package installed before. Exit status 77 (skipped) without
-# root, without apt, or while the build has no cangjie-drill program.
+# removes any cangjie-drill package installed before. So it runs only in CI (CI=true) or
+# when asked for (CANGJIE_TEST_DEB=1), never by default on a user's machine. Exit status
+# 77 (skipped) otherwise, without root or apt, or while the build has no program.
 set -euo pipefail
 
 build=$(realpath "$1")
@@ -19,29 +25,28 @@ if [[ $have_program != 1 ]]; then
   echo "SKIP: this build has no cangjie-drill program yet"
   exit 77
 fi
+if [[ ${CI:-} != true && ${CANGJIE_TEST_DEB:-} != 1 ]]; then
+  echo "SKIP: installs into this system; runs in CI (CI=true) or with CANGJIE_TEST_DEB=1"
+  exit 77
+fi
 if [[ $(id -u) -ne 0 ]] || ! command -v apt-get >/dev/null; then
   echo "SKIP: installing a .deb needs root and apt-get"
   exit 77
 fi
 
-work=$(mktemp -d)
-chmod 755 "$work"  # apt's sandbox user reads the .deb from here
 artifacts=$build/artifacts/packaging
 # shellcheck source=window_check.sh
 source "$here/window_check.sh"
+chmod 755 "$work"  # apt's sandbox user reads the .deb from here
 
 export DEBIAN_FRONTEND=noninteractive
 apt_options=(-y -q -o DPkg::Lock::Timeout=600)
 installed=0
-cleanup() {
-  stop_program
-  stop_xvfb
+x_session_on_exit() {
   if [[ $installed == 1 ]]; then
     apt-get purge "${apt_options[@]}" cangjie-drill >/dev/null 2>&1 || true
   fi
-  rm -rf "$work"
 }
-trap cleanup EXIT
 
 # --- make the package ----------------------------------------------------------------------
 cpack --config "$build/CPackConfig.cmake" -G DEB -B "$work/cpack" >"$work/cpack.log" 2>&1 ||
@@ -108,7 +113,7 @@ mkdir -p "$work/elsewhere"
 start_xvfb
 expect_window cangjie-drill /usr/bin/cangjie-drill "$work/elsewhere" deb-window \
   "/usr/share/applications/$app_id.desktop"
-stop_xvfb
+x_session_stop
 
 apt-get purge "${apt_options[@]}" cangjie-drill >"$work/apt-purge.log" 2>&1 ||
   { cat "$work/apt-purge.log" >&2; fail "apt-get purge cangjie-drill failed"; }

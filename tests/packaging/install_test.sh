@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Cangjie Drill developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # `cmake --install` of this build tree into a scratch prefix: every file lands where the
 # desktop and the installed program look for it, and the installed program, started from
 # an unrelated folder, finds its pictures and maps its window.
@@ -18,11 +23,9 @@ if [[ $have_program != 1 ]]; then
   exit 77
 fi
 
-work=$(mktemp -d)
 artifacts=$build/artifacts/packaging
 # shellcheck source=window_check.sh
 source "$here/window_check.sh"
-trap 'stop_program; stop_xvfb; rm -rf "$work"' EXIT
 
 prefix=$work/prefix
 cmake --install "$build" --prefix "$prefix" >"$work/install.log" ||

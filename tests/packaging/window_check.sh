@@ -1,44 +1,24 @@
-# Shared by the install tests (sourced): a private Xvfb server and a check that an installed
+# SPDX-FileCopyrightText: 2026 The Cangjie Drill developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
+# Shared by the install tests (sourced): the private X session and a check that an installed
 # program, started the way a desktop starts it, maps the drill window.
 #
-# The sourcing script sets `work` (a scratch folder it removes) and `artifacts` (where a
-# screenshot goes), and calls stop_program and stop_xvfb from its exit trap.
+# The sourcing script sets `artifacts` (where a screenshot goes); `work` is the X session's
+# scratch folder, removed at the end.
+source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/lib/x_session.sh"
 
-xvfb_pid=
 program_pid=
 
-fail() {
-  echo "FAIL: $*" >&2
-  exit 1
-}
-
-# Starts Xvfb on a display number it picks itself, so parallel runs never collide.
 start_xvfb() {
-  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-  xvfb_pid=$!
-  for _ in $(seq 200); do
-    [[ -s $work/display ]] && break
-    kill -0 "$xvfb_pid" 2>/dev/null || break
-    sleep 0.1
-  done
-  [[ -s $work/display ]] || { cat "$work/xvfb.log" >&2; fail "Xvfb did not start"; }
-  display=":$(cat "$work/display")"
-}
-
-stop_xvfb() {
-  if [[ -n $xvfb_pid ]]; then
-    kill "$xvfb_pid" 2>/dev/null || true
-    wait "$xvfb_pid" 2>/dev/null || true
-    xvfb_pid=
-  fi
+  x_session_start
+  display=$DISPLAY
 }
 
 stop_program() {
-  if [[ -n $program_pid ]]; then
-    kill "$program_pid" 2>/dev/null || true
-    wait "$program_pid" 2>/dev/null || true
-    program_pid=
-  fi
+  x_session_stop_tracked
+  program_pid=
 }
 
 # expect_window COMMAND EXPECTED_EXE FOLDER SHOT_NAME DESKTOP_FILE
@@ -57,6 +37,7 @@ expect_window() {
   (cd "$folder" && exec env -i PATH="$test_path" HOME="$work" XDG_RUNTIME_DIR="$runtime" \
     DISPLAY="$display" LANG=C.UTF-8 "$command") >"$work/$4.out" 2>&1 &
   program_pid=$!
+  x_session_track "$program_pid"
 
   local window=
   # A generous bound for a loaded machine; the loop ends as soon as the window maps or

@@ -1,4 +1,8 @@
-#include "cangjie_code_tables.h"
+// SPDX-FileCopyrightText: 2026 The Cangjie Drill developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "tests/pictures/cangjie_code_tables.h"
 
 #include <sqlite3.h>
 

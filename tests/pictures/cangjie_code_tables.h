@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Cangjie Drill developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Reads the Cangjie codes of single characters from the code tables installed from Debian.
 #pragma once
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Cangjie Drill developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Loading a picture file: the search order, no cache, and every kind of bad file.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -11,8 +15,8 @@
 #include <cstdlib>
 #include <functional>
 
-#include "indexed_bitmap.h"
-#include "picture_files.h"
+#include "pictures/indexed_bitmap.h"
+#include "window/picture_files.h"
 
 namespace {
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Cangjie Drill developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The generated set in pic/: its names, its format, how the shapes sit, and a contact sheet.
 #include <gtest/gtest.h>
 
@@ -9,10 +13,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "picture_files.h"
-#include "picture_geometry.h"
-#include "project_shape_table.h"
-#include "shape_table.h"
+#include "pictures/picture_geometry.h"
+#include "pictures/shape_table.h"
+#include "tests/pictures/project_shape_table.h"
+#include "window/picture_files.h"
 
 namespace {
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Cangjie Drill developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The project's shape table, read once for all the tests that check it or what it draws.
 #pragma once
 
@@ -6,7 +10,7 @@
 #include <QString>
 #include <optional>
 
-#include "shape_table.h"
+#include "pictures/shape_table.h"
 
 namespace pictures_test {
 

@@ -1,9 +1,13 @@
+// SPDX-FileCopyrightText: 2026 The Cangjie Drill developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Every shape is drawn from the outlines of the one Taiwan face, never from a fallback.
 #include <gtest/gtest.h>
 
-#include "picture_geometry.h"
-#include "shape_painter.h"
-#include "shape_table.h"
+#include "pictures/picture_geometry.h"
+#include "pictures/shape_painter.h"
+#include "pictures/shape_table.h"
 
 namespace {
 

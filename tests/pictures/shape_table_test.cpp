@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Cangjie Drill developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The shape table against the prompt table and the Cangjie code tables installed from Debian.
 #include <gtest/gtest.h>
 
@@ -5,10 +9,10 @@
 #include <QTextStream>
 #include <algorithm>
 
-#include "cangjie_code_tables.h"
-#include "project_shape_table.h"
-#include "prompt_table.h"
-#include "shape_table.h"
+#include "drill/prompt_table.h"
+#include "pictures/shape_table.h"
+#include "tests/pictures/cangjie_code_tables.h"
+#include "tests/pictures/project_shape_table.h"
 
 namespace {
 

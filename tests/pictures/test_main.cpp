@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Cangjie Drill developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The picture tests draw and decode with Qt's offscreen platform: no screen needed.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Cangjie Drill developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The Windows faces the window names resolve to installed faces that can draw every
 // character each control shows, fixed texts and drill results alike.
 #include <QAbstractButton>
@@ -6,8 +10,8 @@
 #include <QLabel>
 #include <QRawFont>
 
-#include "font_faces.h"
-#include "window_fixture.h"
+#include "tests/window/window_fixture.h"
+#include "window/font_faces.h"
 
 namespace window::testing {
 namespace {

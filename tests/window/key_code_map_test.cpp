@@ -1,4 +1,8 @@
-#include "key_code_map.h"
+// SPDX-FileCopyrightText: 2026 The Cangjie Drill developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "window/key_code_map.h"
 
 #include <gtest/gtest.h>
 

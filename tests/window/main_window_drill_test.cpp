@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Cangjie Drill developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The window driving the drill: Start, the key box, the timers, the modal boxes and the
 // end of the program, all through the controls a user touches.
 #include <QAccessible>
@@ -13,7 +17,7 @@
 #include <QTest>
 #include <algorithm>
 
-#include "window_fixture.h"
+#include "tests/window/window_fixture.h"
 
 namespace window::testing {
 namespace {

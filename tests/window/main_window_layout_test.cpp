@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Cangjie Drill developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What the window looks like when it opens: rectangles, texts, stacking, transparency,
 // focus and what a screen reader reads.
 #include <QAccessible>
@@ -9,7 +13,7 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "window_fixture.h"
+#include "tests/window/window_fixture.h"
 
 namespace window::testing {
 namespace {

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Cangjie Drill developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A damaged installation: each kind of bad picture file, as a prompt and as a mark.
 #include <QDir>
 #include <QFile>
@@ -7,7 +11,7 @@
 #include <algorithm>
 #include <string>
 
-#include "window_fixture.h"
+#include "tests/window/window_fixture.h"
 
 namespace window::testing {
 namespace {

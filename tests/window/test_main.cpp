@@ -1,9 +1,13 @@
+// SPDX-FileCopyrightText: 2026 The Cangjie Drill developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The window tests run on Qt's offscreen platform with the program's font substitutes.
 #include <gtest/gtest.h>
 
 #include <QApplication>
 
-#include "font_faces.h"
+#include "window/font_faces.h"
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");

@@ -1,4 +1,8 @@
-#include "window_fixture.h"
+// SPDX-FileCopyrightText: 2026 The Cangjie Drill developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "tests/window/window_fixture.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -6,7 +10,7 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "prompt_table.h"
+#include "drill/prompt_table.h"
 
 namespace window::testing {
 

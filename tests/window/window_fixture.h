@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Cangjie Drill developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A main window on the offscreen platform, with its own picture folder, a still clock and a
 // scripted draw, plus the helpers the window tests share: keys, ticks and modal answers.
 #pragma once
@@ -11,9 +15,9 @@
 #include <functional>
 #include <memory>
 
-#include "drill_clock.h"
-#include "main_window.h"
-#include "random_source.h"
+#include "drill/drill_clock.h"
+#include "drill/random_source.h"
+#include "window/main_window.h"
 
 namespace window::testing {
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Cangjie Drill developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Draws the main window's background picture: four white figures carrying white
 // arrow-shaped blocks on a green field. Run at build time; writes a JPEG.
 #include <QCoreApplication>

@@ -1,4 +1,8 @@
-// Bench builds only: sees every key the key box judges, right after it was judged.
+// SPDX-FileCopyrightText: 2026 The Cangjie Drill developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// Test and bench builds only: sees every key the key box judges, right after it was judged.
 #pragma once
 
 #include <QObject>

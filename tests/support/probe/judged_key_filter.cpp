@@ -1,4 +1,8 @@
-#include "judged_key_filter.h"
+// SPDX-FileCopyrightText: 2026 The Cangjie Drill developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "tests/support/probe/judged_key_filter.h"
 
 #include <QCoreApplication>
 #include <QEvent>

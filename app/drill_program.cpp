@@ -1,0 +1,39 @@
+// SPDX-FileCopyrightText: 2026 The Cangjie Drill developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "app/drill_program.h"
+
+#include <QApplication>
+#include <QObject>
+#include <cstdlib>
+
+#include "drill/build_stamp.h"
+#include "drill/drill_clock.h"
+#include "drill/random_source.h"
+#include "window/font_faces.h"
+#include "window/main_window.h"
+#include "window/picture_files.h"
+
+namespace app {
+
+int runDrillProgram(int argc, char** argv, const Companion& companion) {
+    QApplication application(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("cangjie-drill"));
+    // Ties the window to its desktop entry (the Wayland app id, the launcher's icon).
+    QGuiApplication::setDesktopFileName(QStringLiteral("io.github.cangjiedrill.CangjieDrill"));
+    window::registerFontSubstitutes();
+    window::preferTraditionalChineseFallback();
+
+    const drill::SystemClock clock;
+    drill::TimeSeededRandom random;
+    window::MainWindow mainWindow(clock, random, drill::buildStamp(), window::pictureFolders());
+    const std::unique_ptr<QObject> beside = companion ? companion(mainWindow) : nullptr;
+    mainWindow.load();
+    // A failed load has already told the user why; there is nothing to show.
+    if (mainWindow.programEnded()) return EXIT_FAILURE;
+    mainWindow.show();
+    return QApplication::exec();
+}
+
+}  // namespace app

@@ -1,0 +1,87 @@
+# SPDX-FileCopyrightText: 2026 The Cangjie Drill developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
+# A private X session for the scripts that drive the program (sourced, never run): an Xvfb
+# server on a display number it picks itself, the processes started in it, and one clean-up
+# that runs on every way out (the end of the script, a failure, Ctrl-C or a kill).
+#
+#   x_session_start [WIDTHxHEIGHT]   starts Xvfb (1280x1024 by default), exports DISPLAY and
+#                                    points Qt at it
+#   x_session_track PID              a process to stop at the end (the newest first)
+#   x_session_stop_tracked           stops them now, before the end
+#   x_session_stop                   stops the tracked processes and Xvfb now
+#   wait_for SECONDS COMMAND...      polls until COMMAND succeeds; fails after SECONDS
+#   fail MESSAGE                     says why on stderr and ends with status 1
+#
+# `work` is a scratch folder, removed at the end. A sourcing script may define
+# `x_session_on_fail` to add to what fail prints (a log, a screenshot), and
+# `x_session_on_exit` for its own clean-up, run after the X session has stopped.
+
+work=$(mktemp -d)
+x_session_xvfb_pid=
+x_session_pids=()
+
+x_session_stop_tracked() {
+  local i pid
+  for ((i = ${#x_session_pids[@]} - 1; i >= 0; i--)); do
+    pid=${x_session_pids[i]}
+    if kill -0 "$pid" 2>/dev/null; then
+      kill "$pid" 2>/dev/null || true
+      wait "$pid" 2>/dev/null || true
+    fi
+  done
+  x_session_pids=()
+}
+
+x_session_stop() {
+  x_session_stop_tracked
+  if [[ -n $x_session_xvfb_pid ]]; then
+    kill "$x_session_xvfb_pid" 2>/dev/null || true
+    wait "$x_session_xvfb_pid" 2>/dev/null || true
+    x_session_xvfb_pid=
+  fi
+}
+
+x_session_cleanup() {
+  # Keeps the status the script exits with: a killed child's status is not a failure.
+  local status=$?
+  set +e
+  x_session_stop
+  if declare -F x_session_on_exit >/dev/null; then x_session_on_exit; fi
+  rm -rf "$work"
+  exit "$status"
+}
+trap x_session_cleanup EXIT
+trap 'exit 130' INT
+trap 'exit 143' TERM
+
+x_session_track() { x_session_pids+=("$1"); }
+
+fail() {
+  echo "FAIL: $*" >&2
+  if declare -F x_session_on_fail >/dev/null; then x_session_on_fail || true; fi
+  exit 1
+}
+
+wait_for() {
+  local tries=$(($1 * 20))
+  shift
+  while ((tries-- > 0)); do
+    "$@" && return 0
+    sleep 0.05
+  done
+  return 1
+}
+
+x_session_start() {
+  local size=${1:-1280x1024}
+  command -v Xvfb >/dev/null || fail "Xvfb is not installed"
+  # Xvfb writes the display number it chose to the descriptor it is given.
+  Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
+  x_session_xvfb_pid=$!
+  wait_for 20 test -s "$work/display" || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
+  export DISPLAY=":$(cat "$work/display")"
+  export QT_QPA_PLATFORM=xcb
+  unset QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS QT_AUTO_SCREEN_SCALE_FACTOR
+}

@@ -1,0 +1,139 @@
+// SPDX-FileCopyrightText: 2026 The Cangjie Drill developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "tests/support/probe/drill_probe.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <cstdio>
+
+#include "tests/support/probe/judged_key_filter.h"
+#include "window/main_window.h"
+
+namespace {
+
+constexpr int kPollMs = 10;
+constexpr int kQuietMs = 300;
+// The controls a driver clicks, types into or watches.
+constexpr const char* kReportedControls[] = {"Image3", "Image1", "Command1", "Command2",
+                                             "Combo1", "Text1",  "Label3"};
+
+void report(const QString& line) {
+    std::fputs(line.toUtf8().constData(), stdout);
+    std::fputc('\n', stdout);
+    std::fflush(stdout);
+}
+
+std::int64_t nanoseconds(std::chrono::steady_clock::time_point t) {
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(t.time_since_epoch()).count();
+}
+
+}  // namespace
+
+DrillProbe::DrillProbe(const window::MainWindow& window) : window_(window) {
+    filter_ = std::make_unique<JudgedKeyFilter>(
+        window_.findChild<QWidget*>(QStringLiteral("Text1")), [this] { afterKey(); });
+    // Connected after the window's own handler, so the new prompt's key is already set.
+    if (const auto* start = window_.findChild<const QPushButton*>(QStringLiteral("Command1"))) {
+        QObject::connect(start, &QPushButton::clicked, this, [this] { reportExpected(); });
+    }
+    const_cast<window::MainWindow&>(window_).installEventFilter(this);
+    quiet_.setSingleShot(true);
+    quiet_.setInterval(kQuietMs);
+    QObject::connect(&quiet_, &QTimer::timeout, this, [this] { reportBurst(); });
+    if (qEnvironmentVariableIntValue("CANGJIE_PROBE_QUIET") == 0) {
+        poll_.setInterval(kPollMs);
+        QObject::connect(&poll_, &QTimer::timeout, this, [this] { look(); });
+        poll_.start();
+    }
+}
+
+DrillProbe::~DrillProbe() {
+    for (int i = 1; i <= 7; ++i) {
+        const QString name = QStringLiteral("Label%1").arg(i);
+        if (const auto* label = window_.findChild<const QLabel*>(name)) {
+            report(QStringLiteral("%1=%2").arg(name, label->text()));
+        }
+    }
+    report(QStringLiteral("ended %1").arg(window_.programEnded() ? "yes" : "no"));
+}
+
+bool DrillProbe::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == &window_ && event->type() == QEvent::Show) reportRects();
+    return false;
+}
+
+void DrillProbe::reportRects() {
+    const qreal ratio = window_.devicePixelRatioF();
+    for (const char* name : kReportedControls) {
+        const auto* control = window_.findChild<const QWidget*>(QString::fromLatin1(name));
+        if (control == nullptr) continue;
+        const QRect rect(control->mapTo(&window_, QPoint(0, 0)), control->size());
+        report(QStringLiteral("rect %1 %2 %3 %4 %5")
+                   .arg(QString::fromLatin1(name))
+                   .arg(qRound(rect.x() * ratio))
+                   .arg(qRound(rect.y() * ratio))
+                   .arg(qRound(rect.width() * ratio))
+                   .arg(qRound(rect.height() * ratio)));
+    }
+}
+
+void DrillProbe::look() {
+    reportExpected();
+    const QWidget* const focused = QApplication::focusWidget();
+    const QString focus = focused != nullptr ? focused->objectName() : QStringLiteral("-");
+    if (focus != focus_) {
+        focus_ = focus;
+        report(QStringLiteral("focus %1").arg(focus.isEmpty() ? QStringLiteral("?") : focus));
+    }
+    const QWidget* const box = QApplication::activeModalWidget();
+    const QString modal = box != nullptr ? box->windowTitle() : QString();
+    if (modal != modal_) {
+        modal_ = modal;
+        report(modal.isEmpty() ? QStringLiteral("modal closed") : QStringLiteral("modal ") + modal);
+    }
+}
+
+void DrillProbe::afterKey() {
+    // steady_clock is CLOCK_MONOTONIC, the clock the bench driver stamps its key events with.
+    const auto now = std::chrono::steady_clock::now();
+    const auto& session = window_.session();
+    const std::int64_t counts = std::int64_t{session.correctCount} + session.wrongCount;
+    if (keys_ == 0) {
+        first_ = now;
+        countsAtFirst_ = counts - 1;
+    }
+    last_ = now;
+    ++keys_;
+    // A correct key or Esc drew a new prompt, whose key may be the same as before: say it
+    // again, so that a driver waiting for the next prompt sees one.
+    if (session.correctCount != correctCount_ || counts - lastCounts_ == 2) {
+        expectedKey_ = 0;
+        reportExpected();
+    }
+    correctCount_ = session.correctCount;
+    lastCounts_ = counts;
+    quiet_.start();
+}
+
+void DrillProbe::reportExpected() {
+    const int expected = window_.session().expectedKey;
+    if (expected == expectedKey_) return;
+    expectedKey_ = expected;
+    report(QStringLiteral("expected %1").arg(expected));
+}
+
+void DrillProbe::reportBurst() {
+    const auto& session = window_.session();
+    const std::int64_t judged =
+        std::int64_t{session.correctCount} + session.wrongCount - countsAtFirst_;
+    report(QStringLiteral("burst keys=%1 judged=%2 first_ns=%3 last_ns=%4")
+               .arg(keys_)
+               .arg(judged)
+               .arg(nanoseconds(first_))
+               .arg(nanoseconds(last_)));
+    keys_ = 0;
+}

@@ -1,0 +1,60 @@
+// SPDX-FileCopyrightText: 2026 The Cangjie Drill developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// Test and bench builds only: reports on stdout what a driver outside the process cannot
+// read off the screen. One line each:
+//   rect NAME X Y W H   where a control lies in the window, in the window's device pixels
+//   expected N          the key the drill expects, whenever it changes
+//   focus NAME          the control with the keyboard focus, whenever it changes
+//   modal TITLE         a modal box opened ("modal closed" when it closes)
+//   burst keys=.. judged=.. first_ns=.. last_ns=..   after each burst of keys
+//   LabelN=TEXT, ended yes|no   when the program ends
+// With CANGJIE_PROBE_QUIET=1 nothing is polled (focus and modal lines are left out), so
+// that the probe costs a running drill nothing between keys.
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QTimer>
+#include <chrono>
+#include <cstdint>
+#include <memory>
+
+class JudgedKeyFilter;
+
+namespace window {
+class MainWindow;
+}
+
+class DrillProbe final : public QObject {
+public:
+    explicit DrillProbe(const window::MainWindow& window);
+    ~DrillProbe() override;
+    DrillProbe(const DrillProbe&) = delete;
+    DrillProbe& operator=(const DrillProbe&) = delete;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void look();
+    void afterKey();
+    void reportExpected();
+    void reportRects();
+    void reportBurst();
+
+    const window::MainWindow& window_;
+    std::unique_ptr<JudgedKeyFilter> filter_;
+    QTimer poll_;   // focus and open box
+    QTimer quiet_;  // a burst is over once no key came for a while
+    int expectedKey_ = 0;
+    QString focus_;
+    QString modal_;
+    std::int64_t keys_ = 0;
+    std::int64_t countsAtFirst_ = 0;
+    std::int64_t lastCounts_ = 0;
+    std::int32_t correctCount_ = 0;
+    std::chrono::steady_clock::time_point first_;
+    std::chrono::steady_clock::time_point last_;
+};

@@ -1,0 +1,15 @@
+// SPDX-FileCopyrightText: 2026 The Cangjie Drill developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// cangjie-drill-probe: the program as shipped, with the probe beside its window.
+#include <memory>
+
+#include "app/drill_program.h"
+#include "tests/support/probe/drill_probe.h"
+
+int main(int argc, char** argv) {
+    return app::runDrillProgram(argc, argv, [](const window::MainWindow& window) {
+        return std::make_unique<DrillProbe>(window);
+    });
+}

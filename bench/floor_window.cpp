@@ -7,20 +7,14 @@
 #include <QKeyEvent>
 #include <QLabel>
 
-namespace {
-
-// The drill window's client area, 15,075 x 10,980 twips at 15 twips a pixel.
-constexpr int kWidth = 1005;
-constexpr int kHeight = 732;
-
-}  // namespace
+#include "window/form1_layout.h"
 
 FloorWindow::FloorWindow(QWidget* parent)
     : QWidget(parent), label_(new QLabel(QStringLiteral("floor"), this)) {
     setWindowTitle(QStringLiteral("floor-window"));
-    setFixedSize(kWidth, kHeight);
+    setFixedSize(window::layout::kClientSize);
     // Where the drill draws its prompt, so the end-to-end key figure grabs the same rectangle.
-    label_->setGeometry(272, 24, 433, 481);
+    label_->setGeometry(window::layout::kImage3);
     label_->setAlignment(Qt::AlignCenter);
     QFont font = label_->font();
     font.setPixelSize(96);

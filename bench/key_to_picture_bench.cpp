@@ -25,14 +25,13 @@
 #include "drill/drill_clock.h"
 #include "drill/random_source.h"
 #include "window/font_faces.h"
+#include "window/form1_layout.h"
 #include "window/main_window.h"
 #include "window/picture_files.h"
 
 namespace {
 
-// The prompt box, 6495 x 7215 twips.
-constexpr int kPromptWidth = 433;
-constexpr int kPromptHeight = 481;
+constexpr QSize kPromptBox = window::layout::kImage3.size();
 
 // A drill running in a shown window, for as long as the benchmark binary runs.
 struct RunningDrill {
@@ -113,10 +112,9 @@ public:
         // A real prompt, brought to the box's size and to 8 bits with a palette.
         const auto source = window::loadPicture(window::pictureFolders(), QStringLiteral("n1"));
         if (!source || !dir_.isValid()) return;
-        const QImage small = source
-                                 ->scaled(kPromptWidth, kPromptHeight, Qt::IgnoreAspectRatio,
-                                          Qt::SmoothTransformation)
-                                 .convertToFormat(QImage::Format_Indexed8);
+        const QImage small =
+            source->scaled(kPromptBox, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                .convertToFormat(QImage::Format_Indexed8);
         path_ = dir_.filePath(QStringLiteral("floor.bmp"));
         if (!small.save(path_, "BMP")) path_.clear();
     }
@@ -140,7 +138,7 @@ void floorReadDecodePaint(benchmark::State& state, const FloorBitmap& floor) {
         return;
     }
     // Painted into the same kind of surface as the window's backing store.
-    QImage surface(kPromptWidth, kPromptHeight, QImage::Format_ARGB32_Premultiplied);
+    QImage surface(kPromptBox, QImage::Format_ARGB32_Premultiplied);
     for (auto _ : state) {
         const QImage image(floor.path(), "BMP");
         QPainter painter(&surface);

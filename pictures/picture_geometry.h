@@ -7,6 +7,8 @@
 
 #include <QSize>
 
+#include "window/form1_layout.h"
+
 namespace pictures {
 
 // Drawn at twice the size of the boxes that show them by default, so they stay sharp on
@@ -17,8 +19,8 @@ namespace pictures {
 #endif
 inline constexpr int kPictureScale = CANGJIE_PICTURE_SCALE;
 static_assert(kPictureScale == 1 || kPictureScale == 2);
-inline constexpr QSize kPromptBox{433, 481};  // the prompt box, in window pixels
-inline constexpr QSize kMarkBox{193, 169};    // each feedback mark box
+inline constexpr QSize kPromptBox = window::layout::kImage3.size();  // in window pixels
+inline constexpr QSize kMarkBox = window::layout::kMark.size();      // each feedback mark
 inline constexpr QSize kPromptSize = kPromptBox * kPictureScale;
 inline constexpr QSize kMarkSize = kMarkBox * kPictureScale;
 

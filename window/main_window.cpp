@@ -26,6 +26,7 @@
 #endif
 
 #include "window/font_faces.h"
+#include "window/form1_layout.h"
 #include "window/key_box.h"
 #include "window/picture_files.h"
 #include "window/push_button.h"
@@ -37,8 +38,6 @@
 namespace window {
 namespace {
 
-constexpr int kClientWidth = twipsToPixels(15075);
-constexpr int kClientHeight = twipsToPixels(10980);
 constexpr int kClockIntervalMs = 100;
 constexpr int kMarkIntervalMs = 1000;
 
@@ -132,7 +131,7 @@ void keepPictureBuffersInHeap() {
 // cut off anyway.
 QImage loadBackground() {
     QImageReader reader(QStringLiteral(":/form1/background.jpg"));
-    reader.setClipRect(QRect(0, 0, kClientWidth, kClientHeight));
+    reader.setClipRect(QRect(QPoint(0, 0), layout::kClientSize));
     return reader.read();
 }
 
@@ -170,7 +169,7 @@ MainWindow::MainWindow(const drill::DrillClock& clock, drill::RandomSource& rand
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
-    setFixedSize(kClientWidth, kClientHeight);
+    setFixedSize(layout::kClientSize);
     buildControls();
     background_ = pendingBackground.get();
 
@@ -200,24 +199,21 @@ void MainWindow::buildControls() {
         },
         [this] { return timer1_.isActive(); }, this);
     text1_->setObjectName(QStringLiteral("Text1"));
-    text1_->setGeometry(twipsRect(8760, 9840, 1575, 285));
+    text1_->setGeometry(layout::kText1);
     text1_->setAccessibleName(QString::fromUtf8(kKeyBoxName));
 
-    image3_ = addPictureBox("Image3", twipsRect(4080, 360, 6495, 7215));
+    image3_ = addPictureBox("Image3", layout::kImage3);
     // The incorrect mark before the correct one: when both show, the correct mark is seen.
-    image2_ = addPictureBox("Image2", twipsRect(11760, 2880, 2895, 2535));
-    image1_ = addPictureBox("Image1", twipsRect(11760, 2880, 2895, 2535));
+    image2_ = addPictureBox("Image2", layout::kMark);
+    image1_ = addPictureBox("Image1", layout::kMark);
 
-    addLabel(this, "Label8(2)", kBannerTitle, twipsRect(10920, 0, 4215, 1095), Qt::AlignHCenter,
-             bannerFont);
-    addLabel(this, "Label8(0)", kBannerName, twipsRect(11040, 960, 4215, 2535), Qt::AlignLeft,
-             bannerFont);
-    setUpLabel(new TightLabel(QString::fromUtf8(kCreditLine), this), "Label8(1)",
-               twipsRect(480, 360, 3135, 1935), Qt::AlignRight, bannerFont);
-    addLabel(this, "Label9(1)", kEscHint, twipsRect(480, 2760, 2775, 1095), Qt::AlignRight,
-             hintFont);
-    QLabel* const durationHint = addLabel(this, "Label9(0)", kDurationHint,
-                                          twipsRect(0, 6960, 2535, 735), Qt::AlignLeft, hintFont);
+    addLabel(this, "Label8(2)", kBannerTitle, layout::kBannerTitle, Qt::AlignHCenter, bannerFont);
+    addLabel(this, "Label8(0)", kBannerName, layout::kBannerName, Qt::AlignLeft, bannerFont);
+    setUpLabel(new TightLabel(QString::fromUtf8(kCreditLine), this), "Label8(1)", layout::kCredit,
+               Qt::AlignRight, bannerFont);
+    addLabel(this, "Label9(1)", kEscHint, layout::kEscHint, Qt::AlignRight, hintFont);
+    QLabel* const durationHint =
+        addLabel(this, "Label9(0)", kDurationHint, layout::kDurationHint, Qt::AlignLeft, hintFont);
     // The banner and hint labels are set to black; the others keep the default text colour.
     for (const char* name : {"Label8(0)", "Label8(1)", "Label8(2)", "Label9(0)", "Label9(1)"}) {
         QLabel* const label = findChild<QLabel*>(QString::fromUtf8(name));
@@ -228,40 +224,40 @@ void MainWindow::buildControls() {
 
     combo1_ = new QComboBox(this);
     combo1_->setObjectName(QStringLiteral("Combo1"));
-    combo1_->setGeometry(twipsRect(0, 7800, 2415, 300));
+    combo1_->setGeometry(layout::kCombo1);
     combo1_->setEditable(false);
     for (const char* item : kDurationItems) combo1_->addItem(QString::fromUtf8(item));
     // A combo box selects its first item as soon as it has one; the list starts unchosen.
     combo1_->setCurrentIndex(-1);
     combo1_->setAccessibleName(durationHint->text());
 
-    command1_ = addButton("Command1", kStartText, twipsRect(840, 8280, 2295, 615), counterFont);
+    command1_ = addButton("Command1", kStartText, layout::kCommand1, counterFont);
     connect(command1_, &QPushButton::clicked, this,
             [this] { route([this] { controller_.StartClick(); }); });
-    command2_ = addButton("Command2", kExitText, twipsRect(3240, 8280, 2175, 615), counterFont);
+    command2_ = addButton("Command2", kExitText, layout::kCommand2, counterFont);
     connect(command2_, &QPushButton::clicked, this,
             [this] { route([this] { controller_.ExitClick(); }); });
 
-    labels_[0] = addLabel(this, "Label1", kLiveLabelText, twipsRect(11760, 7320, 2295, 615),
-                          Qt::AlignLeft, counterFont);
-    labels_[1] = addLabel(this, "Label2", kLiveLabelText, twipsRect(11640, 8160, 2295, 615),
-                          Qt::AlignLeft, counterFont);
-    labels_[2] = addLabel(this, "Label3", kLiveLabelText, twipsRect(11640, 9120, 4215, 735),
-                          Qt::AlignLeft, counterFont);
+    labels_[0] =
+        addLabel(this, "Label1", kLiveLabelText, layout::kLabel1, Qt::AlignLeft, counterFont);
+    labels_[1] =
+        addLabel(this, "Label2", kLiveLabelText, layout::kLabel2, Qt::AlignLeft, counterFont);
+    labels_[2] =
+        addLabel(this, "Label3", kLiveLabelText, layout::kLabel3, Qt::AlignLeft, counterFont);
 
     frame2_ = new QGroupBox(QString::fromUtf8(kResultsTitle), this);
     frame2_->setObjectName(QStringLiteral("Frame2"));
-    frame2_->setGeometry(twipsRect(840, 9000, 10335, 1695));
+    frame2_->setGeometry(layout::kFrame2);
     frame2_->setAutoFillBackground(true);  // opaque: it hides the key box behind it
     frame2_->setFocusPolicy(Qt::NoFocus);
-    labels_[3] = addLabel(frame2_, "Label4", kResultCorrectCaption, twipsRect(240, 360, 4335, 495),
-                          Qt::AlignLeft, counterFont);
-    labels_[4] = addLabel(frame2_, "Label5", kResultWrongCaption, twipsRect(240, 960, 4335, 495),
-                          Qt::AlignLeft, counterFont);
-    labels_[5] = addLabel(frame2_, "Label6", kResultSpeedCaption, twipsRect(5160, 360, 4335, 495),
-                          Qt::AlignLeft, counterFont);
-    labels_[6] = addLabel(frame2_, "Label7", kResultTimeCaption, twipsRect(5160, 960, 4335, 495),
-                          Qt::AlignLeft, counterFont);
+    labels_[3] = addLabel(frame2_, "Label4", kResultCorrectCaption, layout::kLabel4, Qt::AlignLeft,
+                          counterFont);
+    labels_[4] = addLabel(frame2_, "Label5", kResultWrongCaption, layout::kLabel5, Qt::AlignLeft,
+                          counterFont);
+    labels_[5] = addLabel(frame2_, "Label6", kResultSpeedCaption, layout::kLabel6, Qt::AlignLeft,
+                          counterFont);
+    labels_[6] = addLabel(frame2_, "Label7", kResultTimeCaption, layout::kLabel7, Qt::AlignLeft,
+                          counterFont);
     for (int i = 3; i < 7; ++i) labels_[i]->setAutoFillBackground(true);  // opaque in the frame
 
     text1_->stackUnder(frame2_);

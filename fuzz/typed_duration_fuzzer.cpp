@@ -8,72 +8,40 @@
 #include <cstdint>
 #include <string>
 
-#include "drill/drill_clock.h"
 #include "drill/drill_controller.h"
-#include "drill/drill_window.h"
 #include "drill/number_rules.h"
 #include "drill/random_source.h"
 #include "drill/texts.h"
-
-namespace {
-
-class FuzzWindow : public drill::DrillWindow {
-public:
-    std::string answer;
-    bool clockEnabled = false;
-    bool startEnabled = true;
-    int messageBoxes = 0;
-    int prompts = 0;
-
-    int comboListIndex() const override { return 6; }
-    void setStartEnabled(bool e) override { startEnabled = e; }
-    void focusKeyBox() override {}
-    void setKeyBoxText(std::string_view) override {}
-    void setLabelText(drill::Label, std::string_view) override {}
-    bool isClockTimerEnabled() const override { return clockEnabled; }
-    void setClockTimerEnabled(bool e) override { clockEnabled = e; }
-    void setMarkTimerEnabled(bool) override {}
-    void setCorrectMarkVisible(bool) override {}
-    void setWrongMarkVisible(bool) override {}
-    std::optional<std::string> loadMarkPictures() override { return std::nullopt; }
-    void showPromptPicture(std::string_view) override { ++prompts; }
-    void showMessageBox(std::string_view text, drill::MessageStyle, std::string_view) override {
-        ++messageBoxes;
-        if (text != drill::DurationOutOfRangeText()) __builtin_trap();
-    }
-    std::string showInputBox(std::string_view, std::string_view) override { return answer; }
-    void endProgram() override { __builtin_trap(); }
-};
-
-class FixedClock : public drill::DrillClock {
-public:
-    double timeOfDay() const override { return 43200.5; }
-};
-
-}  // namespace
+#include "tests/support/fakes/recording_window.h"
+#include "tests/support/fakes/scripted_sources.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    FuzzWindow window;
-    window.answer.assign(reinterpret_cast<const char*>(data), size);
-    FixedClock clock;
+    drill::testing::RecordingWindow window;
+    window.listIndex = 6;  // "自訂…"
+    window.inputAnswers.emplace_back(reinterpret_cast<const char*>(data), size);
+    const std::string answer = window.inputAnswers.front();
+    drill::testing::ScriptedClock clock;
+    clock.now = 43200.5;
     drill::TimeSeededRandom random;
     drill::DrillController controller(window, clock, random, "stamp");
     controller.StartClick();
 
-    const auto ticks = drill::SecondsToTicks(drill::LeadingNumber(window.answer));
-    if (window.clockEnabled) {
+    const auto prompts = window.prompts.size();
+    const auto boxes = window.messageBoxes.size();
+    if (window.ended) __builtin_trap();
+    const auto ticks = drill::SecondsToTicks(drill::LeadingNumber(answer));
+    if (window.clockTimerEnabled) {
         // Started: one prompt, a length of 1 to 32,767 ticks, as the text says.
         const auto& s = controller.session();
-        if (window.messageBoxes != 0 || window.prompts != 1 || window.startEnabled)
-            __builtin_trap();
+        if (boxes != 0 || prompts != 1 || window.startEnabled) __builtin_trap();
         if (s.drillTicks < 1 || s.remainingTicks != s.drillTicks) __builtin_trap();
         if (!ticks || (*ticks > 0 && *ticks != s.drillTicks) ||
             (*ticks <= 0 && s.drillTicks != 600))
             __builtin_trap();
     } else {
-        // Refused: the message, and the window left idle.
-        if (ticks || window.messageBoxes != 1 || window.prompts != 0 || !window.startEnabled)
-            __builtin_trap();
+        // Refused: the out-of-range message, and the window left idle.
+        if (ticks || boxes != 1 || prompts != 0 || !window.startEnabled) __builtin_trap();
+        if (window.messageBoxes.front().text != drill::DurationOutOfRangeText()) __builtin_trap();
     }
     return 0;
 }

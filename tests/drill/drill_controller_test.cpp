@@ -13,8 +13,8 @@
 #include "drill/prompt_table.h"
 #include "drill/random_source.h"
 #include "drill/texts.h"
-#include "tests/drill/recording_window.h"
-#include "tests/drill/scripted_sources.h"
+#include "tests/support/fakes/recording_window.h"
+#include "tests/support/fakes/scripted_sources.h"
 
 namespace drill {
 namespace {

@@ -42,7 +42,7 @@ protected:
 TEST_F(DrillTest, SpaceOrEnterOnTheFocusedStartButtonStartsADrill) {
     for (const Qt::Key key : {Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter}) {
         SCOPED_TRACE(key);
-        draw_.rows = {kRowN1};
+        draw_.drawRows({kRowN1});
         open();
         ASSERT_EQ(focus(), control<QWidget>("Command1"));
         press(key);
@@ -110,7 +110,7 @@ const KeyCase kKeyCases[] = {
 TEST_F(DrillTest, KeyBoxJudgesEveryKeyBeforeTheLineEditOrAShortcutActsOnIt) {
     for (const KeyCase& c : kKeyCases) {
         SCOPED_TRACE(c.name);
-        draw_.rows = {kRowA1, kRowN1};
+        draw_.drawRows({kRowA1, kRowN1});
         open();
         // A window shortcut on the same key must not take it from the key box.
         int shortcutFired = 0;
@@ -188,7 +188,7 @@ TEST_F(DrillTest, EachTickTakesTheKeyboardBackAndRewritesTheLiveLabels) {
 }
 
 TEST_F(DrillTest, MarkTimerHidesTheMarksOnceAndStops) {
-    draw_.rows = {kRowA1, kRowN1};
+    draw_.drawRows({kRowA1, kRowN1});
     open();
     startAndFocusKeyBox();
     press(Qt::Key_A);
@@ -237,7 +237,7 @@ TEST_F(DrillTest, CustomDurationIsAskedForInTheInputBox) {
 }
 
 TEST_F(DrillTest, TimeOverShowsThePlainTextSummaryThenFillsTheResults) {
-    draw_.rows = {kRowA1, kRowN1, kRowN1};
+    draw_.drawRows({kRowA1, kRowN1, kRowN1});
     open();
     const ModalAnswer input([](QWidget* box) {
         qobject_cast<QInputDialog*>(box)->setTextValue(QStringLiteral("3"));
@@ -382,7 +382,7 @@ TEST_F(DrillTest, MissingMarksAreReportedAndEndTheProgramBeforeTheWindowShows) {
 }
 
 TEST_F(DrillTest, MissingPromptLeavesThePictureEmptyAndTheDrillGoesOn) {
-    draw_.rows = {kRowN1, kRowA1};
+    draw_.drawRows({kRowN1, kRowA1});
     open({QStringLiteral("n1")});
     ::testing::internal::CaptureStderr();
     startAndFocusKeyBox();

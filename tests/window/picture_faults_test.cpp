@@ -69,7 +69,7 @@ TEST_F(PictureFaultsTest, BadPromptGivesAnEmptyPictureAndTheDrillGoesOn) {
         pictures_ = std::make_unique<PictureFolder>();
         fault.damage(QDir(pictures_->path()).filePath(QStringLiteral("n1.bmp")));
         openOnPictures();
-        draw_.rows = {39, 1};  // n1, then a1
+        draw_.drawRows({39, 1});  // n1, then a1
 
         ::testing::internal::CaptureStderr();
         startDrill(0);

@@ -3,7 +3,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // A main window on the offscreen platform, with its own picture folder, a still clock and a
-// scripted draw, plus the helpers the window tests share: keys, ticks and modal answers.
+// scripted draw (the drill tests' fakes), plus the helpers the window tests share: keys, ticks and
+// modal answers.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -11,32 +12,13 @@
 #include <QImage>
 #include <QTemporaryDir>
 #include <QTimer>
-#include <deque>
 #include <functional>
 #include <memory>
 
-#include "drill/drill_clock.h"
-#include "drill/random_source.h"
+#include "tests/support/fakes/scripted_sources.h"
 #include "window/main_window.h"
 
 namespace window::testing {
-
-class StillClock final : public drill::DrillClock {
-public:
-    double timeOfDay() const override { return 43200.5; }
-};
-
-// Draws the queued prompt rows in order, then row 1.
-class ScriptedDraw final : public drill::RandomSource {
-public:
-    std::deque<int> rows;
-    void reseed(double /*seed*/) override {}
-    double next() override {
-        const int row = rows.empty() ? 1 : rows.front();
-        if (!rows.empty()) rows.pop_front();
-        return (row - 0.5) / 106.0;
-    }
-};
 
 // A folder holding the two marks and every prompt picture, each a small bitmap of its own
 // colour, less the names given.
@@ -90,8 +72,8 @@ protected:
     void startDrill(int index = 0);
     std::int16_t expectedKey() const { return window_->session().expectedKey; }
 
-    StillClock clock_;
-    ScriptedDraw draw_;
+    drill::testing::ScriptedClock clock_;
+    drill::testing::ScriptedRandom draw_;
     std::unique_ptr<PictureFolder> pictures_;
     std::unique_ptr<MainWindow> window_;
 };

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <deque>
+#include <initializer_list>
 #include <vector>
 
 #include "drill/drill_clock.h"
@@ -36,6 +37,11 @@ public:
     }
     // Queues the number that draws prompt row `number` (1 to 106).
     void queueRow(int number) { values.push_back((number - 0.5) / 106.0); }
+    // Draws these rows next, in order, and row 1 after them.
+    void drawRows(std::initializer_list<int> numbers) {
+        values.clear();
+        for (const int number : numbers) queueRow(number);
+    }
 };
 
 }  // namespace drill::testing

@@ -11,6 +11,7 @@
 #include <QFileInfo>
 #include <QImageReader>
 #include <QSize>
+#include <QtEndian>
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
@@ -35,12 +36,17 @@ constexpr std::uint32_t kRle8 = 1;
 constexpr std::uint32_t kRle4 = 2;
 constexpr std::uint32_t kBitFields = 3;
 
+// Header fields are little-endian; callers have checked that the bytes are there.
 std::uint32_t u16At(const QByteArray& b, qsizetype at) {
-    return static_cast<std::uint8_t>(b[at]) | static_cast<std::uint8_t>(b[at + 1]) << 8;
+    return qFromLittleEndian<quint16>(b.constData() + at);
 }
 
 std::uint32_t u32At(const QByteArray& b, qsizetype at) {
-    return u16At(b, at) | u16At(b, at + 2) << 16;
+    return qFromLittleEndian<quint32>(b.constData() + at);
+}
+
+std::int32_t i32At(const QByteArray& b, qsizetype at) {
+    return qFromLittleEndian<qint32>(b.constData() + at);
 }
 
 // The size of the image the bytes claim, when every header check passes.
@@ -64,8 +70,8 @@ std::optional<QSize> checkedSize(const QByteArray& bytes) {
     } else if (infoBytes == 40 || infoBytes == 52 || infoBytes == 56 || infoBytes == 64 ||
                infoBytes == 108 || infoBytes == 124) {
         if (fileBytes < kFileHeaderBytes + infoBytes) return std::nullopt;
-        width = static_cast<std::int32_t>(u32At(bytes, 18));
-        height = static_cast<std::int32_t>(u32At(bytes, 22));
+        width = i32At(bytes, 18);
+        height = i32At(bytes, 22);
         planes = u16At(bytes, 26);
         bitsPerPixel = u16At(bytes, 28);
         compression = u32At(bytes, 30);

@@ -384,13 +384,12 @@ TEST_F(DrillTest, MissingMarksAreReportedAndEndTheProgramBeforeTheWindowShows) {
 TEST_F(DrillTest, MissingPromptLeavesThePictureEmptyAndTheDrillGoesOn) {
     draw_.drawRows({kRowN1, kRowA1});
     open({QStringLiteral("n1")});
-    ::testing::internal::CaptureStderr();
+    const WarningCatcher warnings;
     startAndFocusKeyBox();
-    const std::string warnings = ::testing::internal::GetCapturedStderr();
     EXPECT_TRUE(label("Image3")->pixmap().isNull());
-    // One line on standard error names the file.
-    EXPECT_EQ(std::count(warnings.begin(), warnings.end(), '\n'), 1) << warnings;
-    EXPECT_NE(warnings.find("n1.bmp"), std::string::npos) << warnings;
+    // One warning names the file.
+    ASSERT_EQ(warnings.messages().size(), 1) << warnings.messages().join('\n').toStdString();
+    EXPECT_TRUE(warnings.messages().front().contains(QStringLiteral("n1.bmp")));
     press(Qt::Key_N);  // the missing picture's key still scores
     EXPECT_EQ(correct(), 1);
     EXPECT_EQ(label("Image3")->pixmap().toImage().pixel(0, 0),

@@ -9,6 +9,8 @@
 #include <QMessageBox>
 #include <QtEndian>
 #include <algorithm>
+#include <cctype>
+#include <ostream>
 #include <string>
 
 #include "tests/window/window_fixture.h"
@@ -20,6 +22,8 @@ struct Fault {
     const char* name;
     // Damages the file at `path`, a good bitmap until then.
     void (*damage)(const QString& path);
+
+    friend void PrintTo(const Fault& fault, std::ostream* out) { *out << fault.name; }
 };
 
 void writeBytes(const QString& path, const QByteArray& bytes) {
@@ -61,53 +65,57 @@ const Fault kFaults[] = {
      [](const QString& path) { writeBytes(path, "<html>not a picture</html>"); }},
 };
 
-class PictureFaultsTest : public MainWindowTest {};
+class PictureFaultsTest : public MainWindowTest, public ::testing::WithParamInterface<Fault> {};
 
-TEST_F(PictureFaultsTest, BadPromptGivesAnEmptyPictureAndTheDrillGoesOn) {
-    for (const Fault& fault : kFaults) {
-        SCOPED_TRACE(fault.name);
-        pictures_ = std::make_unique<PictureFolder>();
-        fault.damage(QDir(pictures_->path()).filePath(QStringLiteral("n1.bmp")));
-        openOnPictures();
-        draw_.drawRows({39, 1});  // n1, then a1
+TEST_P(PictureFaultsTest, BadPromptGivesAnEmptyPictureAndTheDrillGoesOn) {
+    pictures_ = std::make_unique<PictureFolder>();
+    GetParam().damage(QDir(pictures_->path()).filePath(QStringLiteral("n1.bmp")));
+    openOnPictures();
+    draw_.drawRows({39, 1});  // n1, then a1
 
-        ::testing::internal::CaptureStderr();
-        startDrill(0);
-        const std::string warnings = ::testing::internal::GetCapturedStderr();
-        tick(timer1());
-        EXPECT_TRUE(control<QLabel>("Image3")->pixmap().isNull());
-        EXPECT_EQ(std::count(warnings.begin(), warnings.end(), '\n'), 1) << warnings;
-        EXPECT_NE(warnings.find("n1.bmp"), std::string::npos) << warnings;
+    const WarningCatcher warnings;
+    startDrill(0);
+    tick(timer1());
+    EXPECT_TRUE(control<QLabel>("Image3")->pixmap().isNull());
+    // One warning names the file.
+    ASSERT_EQ(warnings.messages().size(), 1) << warnings.messages().join('\n').toStdString();
+    EXPECT_TRUE(warnings.messages().front().contains(QStringLiteral("n1.bmp")));
 
-        press(Qt::Key_N);  // the key still scores
-        EXPECT_EQ(window_->session().correctCount, 1);
-        EXPECT_EQ(control<QLabel>("Image3")->pixmap().toImage().pixel(0, 0),
-                  PictureFolder::colourOf(QStringLiteral("a1")));
-        window_.reset();
-    }
+    press(Qt::Key_N);  // the key still scores
+    EXPECT_EQ(window_->session().correctCount, 1);
+    EXPECT_EQ(control<QLabel>("Image3")->pixmap().toImage().pixel(0, 0),
+              PictureFolder::colourOf(QStringLiteral("a1")));
 }
 
-TEST_F(PictureFaultsTest, BadMarkEndsTheProgramWithAMessageNamingIt) {
-    for (const Fault& fault : kFaults) {
-        SCOPED_TRACE(fault.name);
-        pictures_ = std::make_unique<PictureFolder>();
-        fault.damage(QDir(pictures_->path()).filePath(QStringLiteral("incorrect.bmp")));
-        window_ = std::make_unique<MainWindow>(clock_, draw_, "", QStringList{pictures_->path()});
-        QString text;
-        const ModalAnswer report([&](QWidget* box) {
-            text = qobject_cast<QMessageBox*>(box)->text();
-            qobject_cast<QMessageBox*>(box)->accept();
-        });
-        window_->load();
-        EXPECT_TRUE(report.answered());
-        EXPECT_TRUE(window_->programEnded());
-        EXPECT_FALSE(window_->isVisible());
-        EXPECT_TRUE(text.contains(QStringLiteral("  incorrect.bmp"))) << text.toStdString();
-        EXPECT_FALSE(text.contains(QStringLiteral("  correct.bmp"))) << text.toStdString();
-        EXPECT_TRUE(text.contains(QDir::toNativeSeparators(pictures_->path())));
-        TearDown();  // takes the pending end of the program before the next case
-    }
+TEST_P(PictureFaultsTest, BadMarkEndsTheProgramWithAMessageNamingIt) {
+    pictures_ = std::make_unique<PictureFolder>();
+    GetParam().damage(QDir(pictures_->path()).filePath(QStringLiteral("incorrect.bmp")));
+    window_ = std::make_unique<MainWindow>(clock_, draw_, "", QStringList{pictures_->path()});
+    QString text;
+    const ModalAnswer report([&](QWidget* box) {
+        text = qobject_cast<QMessageBox*>(box)->text();
+        qobject_cast<QMessageBox*>(box)->accept();
+    });
+    window_->load();
+    EXPECT_TRUE(report.answered());
+    EXPECT_TRUE(window_->programEnded());
+    EXPECT_FALSE(window_->isVisible());
+    EXPECT_TRUE(text.contains(QStringLiteral("  incorrect.bmp"))) << text.toStdString();
+    EXPECT_FALSE(text.contains(QStringLiteral("  correct.bmp"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QDir::toNativeSeparators(pictures_->path())));
 }
+
+INSTANTIATE_TEST_SUITE_P(EachFault, PictureFaultsTest, ::testing::ValuesIn(kFaults),
+                         [](const ::testing::TestParamInfo<Fault>& info) {
+                             std::string name = info.param.name;
+                             std::replace_if(
+                                 name.begin(), name.end(),
+                                 [](char c) {
+                                     return !std::isalnum(static_cast<unsigned char>(c));
+                                 },
+                                 '_');
+                             return name;
+                         });
 
 }  // namespace
 }  // namespace window::testing

@@ -53,6 +53,31 @@ ModalAnswer::ModalAnswer(std::function<void(QWidget*)> answer) : answer_(std::mo
     poll_.start();
 }
 
+namespace {
+WarningCatcher* activeCatcher = nullptr;
+}
+
+WarningCatcher::WarningCatcher() : previous_(qInstallMessageHandler(&WarningCatcher::handle)) {
+    activeCatcher = this;
+}
+
+WarningCatcher::~WarningCatcher() {
+    qInstallMessageHandler(previous_);
+    activeCatcher = nullptr;
+}
+
+void WarningCatcher::handle(QtMsgType type, const QMessageLogContext& context,
+                            const QString& text) {
+    if (activeCatcher != nullptr && type == QtWarningMsg && context.category != nullptr &&
+        QByteArrayView(context.category) == "cangjie-drill") {
+        activeCatcher->messages_.append(text);
+        return;
+    }
+    if (activeCatcher != nullptr && activeCatcher->previous_ != nullptr) {
+        activeCatcher->previous_(type, context, text);
+    }
+}
+
 void MainWindowTest::SetUp() {}
 
 void MainWindowTest::TearDown() {

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <functional>
@@ -43,6 +44,22 @@ private:
     std::function<void(QWidget*)> answer_;
     QTimer poll_;
     bool answered_ = false;
+};
+
+// Collects the program's warnings (its logging category) while it lives, instead of
+// letting them reach standard error.
+class WarningCatcher {
+public:
+    WarningCatcher();
+    ~WarningCatcher();
+    WarningCatcher(const WarningCatcher&) = delete;
+    WarningCatcher& operator=(const WarningCatcher&) = delete;
+    const QStringList& messages() const { return messages_; }
+
+private:
+    static void handle(QtMsgType type, const QMessageLogContext& context, const QString& text);
+    QStringList messages_;
+    QtMessageHandler previous_;
 };
 
 class MainWindowTest : public ::testing::Test {

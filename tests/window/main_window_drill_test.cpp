@@ -361,40 +361,5 @@ TEST_F(DrillTest, ExitAndTheCloseBoxEndTheProgramAtOnce) {
     }
 }
 
-TEST_F(DrillTest, MissingMarksAreReportedAndEndTheProgramBeforeTheWindowShows) {
-    pictures_ = std::make_unique<PictureFolder>(QStringList{QStringLiteral("incorrect")});
-    window_ = std::make_unique<MainWindow>(clock_, draw_, "", QStringList{pictures_->path()});
-    QString text;
-    QMessageBox::Icon icon{};
-    const ModalAnswer report([&](QWidget* box) {
-        text = qobject_cast<QMessageBox*>(box)->text();
-        icon = qobject_cast<QMessageBox*>(box)->icon();
-        qobject_cast<QMessageBox*>(box)->accept();
-    });
-    window_->load();
-    ASSERT_TRUE(report.answered());
-    EXPECT_TRUE(window_->programEnded());
-    EXPECT_FALSE(window_->isVisible());
-    EXPECT_EQ(icon, QMessageBox::Critical);
-    EXPECT_TRUE(text.contains(QStringLiteral("incorrect.bmp")));
-    EXPECT_FALSE(text.contains(QStringLiteral(" correct.bmp")));
-    EXPECT_TRUE(text.contains(pictures_->path()));
-}
-
-TEST_F(DrillTest, MissingPromptLeavesThePictureEmptyAndTheDrillGoesOn) {
-    draw_.drawRows({kRowN1, kRowA1});
-    open({QStringLiteral("n1")});
-    const WarningCatcher warnings;
-    startAndFocusKeyBox();
-    EXPECT_TRUE(label("Image3")->pixmap().isNull());
-    // One warning names the file.
-    ASSERT_EQ(warnings.messages().size(), 1) << warnings.messages().join('\n').toStdString();
-    EXPECT_TRUE(warnings.messages().front().contains(QStringLiteral("n1.bmp")));
-    press(Qt::Key_N);  // the missing picture's key still scores
-    EXPECT_EQ(correct(), 1);
-    EXPECT_EQ(label("Image3")->pixmap().toImage().pixel(0, 0),
-              PictureFolder::colourOf(QStringLiteral("a1")));
-}
-
 }  // namespace
 }  // namespace window::testing

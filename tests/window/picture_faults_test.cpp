@@ -92,14 +92,17 @@ TEST_P(PictureFaultsTest, BadMarkEndsTheProgramWithAMessageNamingIt) {
     GetParam().damage(QDir(pictures_->path()).filePath(QStringLiteral("incorrect.bmp")));
     window_ = std::make_unique<MainWindow>(clock_, draw_, "", QStringList{pictures_->path()});
     QString text;
+    QMessageBox::Icon icon{};
     const ModalAnswer report([&](QWidget* box) {
         text = qobject_cast<QMessageBox*>(box)->text();
+        icon = qobject_cast<QMessageBox*>(box)->icon();
         qobject_cast<QMessageBox*>(box)->accept();
     });
     window_->load();
     EXPECT_TRUE(report.answered());
     EXPECT_TRUE(window_->programEnded());
-    EXPECT_FALSE(window_->isVisible());
+    EXPECT_FALSE(window_->isVisible());  // ended before the window shows
+    EXPECT_EQ(icon, QMessageBox::Critical);
     EXPECT_TRUE(text.contains(QStringLiteral("  incorrect.bmp"))) << text.toStdString();
     EXPECT_FALSE(text.contains(QStringLiteral("  correct.bmp"))) << text.toStdString();
     EXPECT_TRUE(text.contains(QDir::toNativeSeparators(pictures_->path())));

@@ -5,6 +5,7 @@
 // The shape table against the prompt table and the Cangjie code tables installed from Debian.
 #include <gtest/gtest.h>
 
+#include <QStringEncoder>
 #include <QTemporaryDir>
 #include <algorithm>
 
@@ -153,19 +154,28 @@ TEST_P(FurtherShapeRow, ExamplesContainTheKeyLetter) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(FurtherShapes, FurtherShapeRow, ::testing::ValuesIn(rowNames(false)),
-                         [](const auto& info) { return info.param; });
+// Shapes found only in simplified characters: ⺍ (学, 觉), whose traditional forms have 𦥯.
+const QStringList kSimplifiedOnly{QStringLiteral("f3")};
 
-// A shape the review found drawn wrongly is cut from a real character now, and rows whose
-// examples were mainland forms no longer offer them.
-TEST(ShapeTable, OffersNoMainlandFormAsAnExample) {
-    for (const ShapeRow& row : table().rows()) {
-        SCOPED_TRACE(row.name.toStdString());
-        for (const QString& mainland :
-             {QStringLiteral("义"), QStringLiteral("电"), QStringLiteral("兑")})
-            EXPECT_FALSE(row.examples.contains(mainland)) << mainland.toStdString();
+// Radicals that Taiwan writes as characters but Big5 leaves out.
+const QString kRadicalsOutsideBig5 = QStringLiteral("巛幺隶");
+
+// The drill teaches Taiwan forms: every example is a character of Big5, the Taiwan code
+// page, which has neither 义 nor 电 nor 开 nor 兑 (but 兌).
+TEST_P(FurtherShapeRow, ExamplesAreTaiwanForms) {
+    const ShapeRow& row = rowNamed(GetParam());
+    if (kSimplifiedOnly.contains(row.name)) GTEST_SKIP() << "no Taiwan form has this shape";
+    for (const uint example : row.examples.toUcs4()) {
+        if (kRadicalsOutsideBig5.contains(characterText(example))) continue;
+        QStringEncoder big5("Big5");
+        ASSERT_TRUE(big5.isValid()) << "Qt without the Big5 codec";
+        const QByteArray bytes = big5.encode(characterText(example));
+        EXPECT_FALSE(big5.hasError() || bytes.size() != 2) << characterText(example).toStdString();
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(FurtherShapes, FurtherShapeRow, ::testing::ValuesIn(rowNames(false)),
+                         [](const auto& info) { return info.param; });
 
 struct MalformedTable {
     const char* name;

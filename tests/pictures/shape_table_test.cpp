@@ -49,26 +49,23 @@ struct CodeSource {
 // the 3rd generation splits them differently (非 LMYYY).
 const QStringList kFifthGenerationOnly{QStringLiteral("s4")};
 
-const std::vector<CodeSource>& codeSources() {
-    static const std::vector<CodeSource> sources = [] {
-        std::vector<CodeSource> loaded;
-        QString error;
-        if (auto rime =
-                CangjieCodeTables::readRimeDictionary(QStringLiteral(CANGJIE5_DICT), &error))
-            loaded.push_back({"rime cangjie5", 5, std::move(*rime)});
+// The codes of the given characters in every installed table.
+std::vector<CodeSource> codeSources(const QString& characters) {
+    std::vector<CodeSource> loaded;
+    QString error;
+    if (auto rime = CangjieCodeTables::readRimeDictionary(QStringLiteral(CANGJIE5_DICT), characters,
+                                                          &error))
+        loaded.push_back({"rime cangjie5", 5, std::move(*rime)});
+    else
+        ADD_FAILURE() << error.toStdString() << " (package rime-data-cangjie5)";
+    for (const int version : {3, 5}) {
+        if (auto db = CangjieCodeTables::readLibcangjie(QStringLiteral(LIBCANGJIE_DB), version,
+                                                        characters, &error))
+            loaded.push_back({"libcangjie v" + std::to_string(version), version, std::move(*db)});
         else
-            ADD_FAILURE() << error.toStdString() << " (package rime-data-cangjie5)";
-        for (const int version : {3, 5}) {
-            if (auto db = CangjieCodeTables::readLibcangjie(QStringLiteral(LIBCANGJIE_DB), version,
-                                                            &error))
-                loaded.push_back(
-                    {"libcangjie v" + std::to_string(version), version, std::move(*db)});
-            else
-                ADD_FAILURE() << error.toStdString() << " (package libcangjie2-data)";
-        }
-        return loaded;
-    }();
-    return sources;
+            ADD_FAILURE() << error.toStdString() << " (package libcangjie2-data)";
+    }
+    return loaded;
 }
 
 // Codes starting with x or z are the tables' alternates for rare forms, not the code.
@@ -111,12 +108,13 @@ TEST(ShapeTable, HasEachLetterKeyBare) {
 class LetterRow : public ::testing::TestWithParam<std::string> {};
 
 TEST_P(LetterRow, IsCodedAsItself) {
-    ASSERT_FALSE(codeSources().empty());
     const ShapeRow& row = rowNamed(GetParam());
+    const std::vector<CodeSource> sources = codeSources(row.text);
+    ASSERT_FALSE(sources.empty());
     const QList<uint> cps = row.text.toUcs4();
     ASSERT_EQ(cps.size(), 1) << "a letter is one character";
     const std::string letter(1, static_cast<char>(row.key + ('a' - 'A')));
-    for (const CodeSource& source : codeSources()) {
+    for (const CodeSource& source : sources) {
         SCOPED_TRACE(source.name);
         const std::vector<std::string> codes = mainCodes(source.codes, cps.front());
         EXPECT_NE(std::find(codes.begin(), codes.end(), letter), codes.end());
@@ -132,8 +130,9 @@ class FurtherShapeRow : public ::testing::TestWithParam<std::string> {};
 // Each example, and above all the one the picture shows, is coded with the key letter
 // in every installed table: a learner who knows the code of the example finds the key.
 TEST_P(FurtherShapeRow, ExamplesContainTheKeyLetter) {
-    ASSERT_FALSE(codeSources().empty());
     const ShapeRow& row = rowNamed(GetParam());
+    const std::vector<CodeSource> sources = codeSources(row.examples);
+    ASSERT_FALSE(sources.empty());
     const QList<uint> examples = row.examples.toUcs4();
     EXPECT_GE(examples.size(), 2) << "too few example characters to trust the shape";
     const QList<uint> shown = shownExample(row).toUcs4();
@@ -143,7 +142,7 @@ TEST_P(FurtherShapeRow, ExamplesContainTheKeyLetter) {
     const char letter = static_cast<char>(row.key + ('a' - 'A'));
     for (const uint example : examples) {
         SCOPED_TRACE(characterText(example).toStdString());
-        for (const CodeSource& source : codeSources()) {
+        for (const CodeSource& source : sources) {
             if (source.generation < 5 && kFifthGenerationOnly.contains(row.name)) continue;
             SCOPED_TRACE(source.name);
             const std::vector<std::string> codes = mainCodes(source.codes, example);

@@ -4,6 +4,7 @@
 
 #include "pictures/indexed_bitmap.h"
 
+#include <QtEndian>
 #include <cstdint>
 
 #include "pictures/picture_geometry.h"
@@ -19,14 +20,16 @@ constexpr int kPaletteBytes = 4 * kPaletteEntries;
 // 96 dpi times the drawing scale: a hint that the picture is drawn for a 2x screen.
 constexpr std::int32_t kPixelsPerMeter = 3780 * kPictureScale;
 
-void put16(QByteArray& out, std::uint16_t v) {
-    out.append(static_cast<char>(v & 0xFF));
-    out.append(static_cast<char>(v >> 8));
+// BMP fields are little-endian whatever the machine.
+template <typename T>
+void put(QByteArray& out, T value) {
+    char bytes[sizeof(T)];
+    qToLittleEndian(value, bytes);
+    out.append(bytes, sizeof(T));
 }
 
-void put32(QByteArray& out, std::uint32_t v) {
-    for (int shift = 0; shift < 32; shift += 8) out.append(static_cast<char>((v >> shift) & 0xFF));
-}
+void put16(QByteArray& out, std::uint16_t v) { put(out, v); }
+void put32(QByteArray& out, std::uint32_t v) { put(out, v); }
 
 int blend(int paper, int ink, int level) {
     return (paper * (255 - level) + ink * level + 127) / 255;

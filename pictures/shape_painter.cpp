@@ -29,6 +29,19 @@ constexpr qreal kMaxGrow = 1.5;
 constexpr qreal kFitWidth = 0.78;
 constexpr qreal kFitHeight = 0.74;
 
+// With an example under it, the shape keeps to the upper part of the picture, and the
+// example's em square sits below, small enough to read as a hint rather than the question.
+constexpr qreal kShapeTop = 0.10;
+constexpr qreal kShapeHeight = 0.46;
+constexpr qreal kExampleEm = 0.28;       // side of the example's em square, of the height
+constexpr qreal kExampleCentre = 0.745;  // its centre, of the height
+// The rest of the example is light grey: clearly there, clearly not the answer.
+constexpr int kFaintInk = 64;
+
+// The face's ideographic em square reaches this far above the baseline; clip boxes are
+// measured from its top.
+constexpr qreal kEmTop = 880.0;
+
 // Ideographic description operators that the table uses for shapes with no code point.
 constexpr char32_t kOverlaid = 0x2FFB;  // ⿻
 constexpr char32_t kTurned = 0x2FFF;    // ⿿
@@ -36,6 +49,35 @@ constexpr char32_t kFirstOperator = 0x2FF0;
 constexpr char32_t kLastOperator = 0x2FFF;
 
 const QString kPartKeyword = QStringLiteral("part");
+const QString kCutKeyword = QStringLiteral("cut");
+const QString kContoursKeyword = QStringLiteral("contours");
+const QString kClipKeyword = QStringLiteral("clip");
+
+bool isSelection(const QString& drawing) {
+    const QString first = drawing.section(u' ', 0, 0, QString::SectionSkipEmpty);
+    return first == kPartKeyword || first == kCutKeyword;
+}
+
+// The character a "part" or "cut" drawing takes its outlines from.
+QString sourceOf(const QString& drawing) {
+    return drawing.section(u' ', 1, 1, QString::SectionSkipEmpty);
+}
+
+// Scales bounds to fit area, no more than maxScale, centred in it.
+QTransform fitInto(const QRectF& bounds, const QRectF& area, qreal maxScale) {
+    const qreal scale =
+        std::min({maxScale, area.width() / bounds.width(), area.height() / bounds.height()});
+    QTransform place;
+    place.translate(area.center().x(), area.center().y())
+        .scale(scale, scale)
+        .translate(-bounds.center().x(), -bounds.center().y());
+    return place;
+}
+
+void fill(QPainter& painter, const QPainterPath& path, int ink) {
+    painter.setBrush(QColor(0, 0, 0, ink));
+    painter.drawPath(path);
+}
 
 bool isOperator(char32_t cp) { return cp >= kFirstOperator && cp <= kLastOperator; }
 
@@ -84,10 +126,7 @@ std::optional<QRawFont> ShapePainter::loadFace(QString* error) {
 ShapePainter::ShapePainter(QRawFont face) : face_(std::move(face)) {}
 
 QString ShapePainter::glyphText(const ShapeRow& row) {
-    if (row.drawing.startsWith(kPartKeyword)) {
-        const QStringList words = row.drawing.split(u' ', Qt::SkipEmptyParts);
-        return words.size() > 1 ? words[1] : QString();
-    }
+    if (isSelection(row.drawing)) return sourceOf(row.drawing);
     QString glyphs;
     for (const char32_t cp : row.text.toUcs4())
         if (!isOperator(cp)) glyphs += QString::fromUcs4(&cp, 1);
@@ -145,8 +184,19 @@ std::optional<QPainterPath> ShapePainter::fromCodepoints(const QString& text,
     return std::nullopt;
 }
 
-std::optional<QPainterPath> ShapePainter::fromPart(const QString& drawing, QString* error) const {
+std::optional<QPainterPath> ShapePainter::fromDrawing(const QString& drawing,
+                                                      QString* error) const {
     const QStringList words = drawing.split(u' ', Qt::SkipEmptyParts);
+    const std::optional<QPainterPath> path = words.value(0) == kPartKeyword ? fromPart(words, error)
+                                             : words.value(0) == kCutKeyword ? fromCut(words, error)
+                                                                             : std::nullopt;
+    if (!path && error && error->isEmpty())
+        *error = QStringLiteral("unknown drawing \"%1\"").arg(drawing);
+    return path;
+}
+
+std::optional<QPainterPath> ShapePainter::fromPart(const QStringList& words, QString* error) const {
+    const QString drawing = words.join(u' ');
     bool leftOk = false;
     bool rightOk = false;
     const qreal left = words.size() == 4 ? words[2].toDouble(&leftOk) * kEm : 0;
@@ -172,39 +222,127 @@ std::optional<QPainterPath> ShapePainter::fromPart(const QString& drawing, QStri
     return part;
 }
 
+std::optional<QPainterPath> ShapePainter::fromCut(const QStringList& words, QString* error) const {
+    const QString drawing = words.join(u' ');
+    const auto fail = [&](const QString& why) -> std::optional<QPainterPath> {
+        if (error) *error = QStringLiteral("\"%1\": %2").arg(drawing, why);
+        return std::nullopt;
+    };
+    const QList<uint> source = words.value(1).toUcs4();
+    if (source.size() != 1) return fail(QStringLiteral("cut from one character"));
+    const std::optional<QPainterPath> glyph = glyphPath(source[0], error);
+    if (!glyph) return std::nullopt;
+    const std::vector<QPainterPath> contours = contoursOf(*glyph);
+
+    QPainterPath selected;
+    selected.setFillRule(Qt::WindingFill);
+    bool contoursGiven = false;
+    QPainterPath clip;
+    bool clipGiven = false;
+    for (qsizetype i = 2; i < words.size(); ++i) {
+        if (words[i] == kContoursKeyword && i + 1 < words.size() && !contoursGiven) {
+            contoursGiven = true;
+            for (const QString& index : words[++i].split(u',')) {
+                bool ok = false;
+                const int n = index.toInt(&ok);
+                if (!ok || n < 0 || n >= static_cast<int>(contours.size()))
+                    return fail(QStringLiteral("no contour %1 (the glyph has %2)")
+                                    .arg(index)
+                                    .arg(contours.size()));
+                selected.addPath(contours[static_cast<size_t>(n)]);
+            }
+        } else if (words[i] == kClipKeyword && i + 4 < words.size()) {
+            qreal box[4];
+            for (qreal& side : box) {
+                bool ok = false;
+                side = words[++i].toDouble(&ok);
+                if (!ok) return fail(QStringLiteral("a clip box is four numbers"));
+            }
+            if (box[0] >= box[2] || box[1] >= box[3])
+                return fail(QStringLiteral("an empty clip box"));
+            clip.addRect(QRectF(QPointF(box[0] * kEm, box[1] * kEm - kEmTop),
+                                QPointF(box[2] * kEm, box[3] * kEm - kEmTop)));
+            clipGiven = true;
+        } else {
+            return fail(QStringLiteral("cannot read \"%1\"").arg(words[i]));
+        }
+    }
+    if (!contoursGiven) selected = *glyph;
+    if (clipGiven) {
+        clip.setFillRule(Qt::WindingFill);
+        selected = selected.intersected(clip.simplified());
+    }
+    if (selected.isEmpty()) return fail(QStringLiteral("selects no outline"));
+    return selected;
+}
+
 std::optional<QPainterPath> ShapePainter::outline(const ShapeRow& row, QString* error) const {
     QString why;
-    std::optional<QPainterPath> path = row.drawing.isEmpty() ? fromCodepoints(row.text, &why)
-                                       : row.drawing.startsWith(kPartKeyword)
-                                           ? fromPart(row.drawing, &why)
-                                           : std::nullopt;
-    if (!path && why.isEmpty()) why = QStringLiteral("unknown drawing \"%1\"").arg(row.drawing);
+    const std::optional<QPainterPath> path =
+        row.drawing.isEmpty() ? fromCodepoints(row.text, &why) : fromDrawing(row.drawing, &why);
     if (!path && error) *error = row.name + QStringLiteral(": ") + why;
     return path;
 }
 
-std::optional<QImage> ShapePainter::paint(const ShapeRow& row, QSize size, QString* error) const {
+std::optional<ShapeInContext> ShapePainter::context(const ShapeRow& row, QString* error) const {
+    if (row.context.isEmpty()) return std::nullopt;
+    QString why;
+    const QList<uint> example = sourceOf(row.context).toUcs4();
+    std::optional<QPainterPath> character;
+    std::optional<QPainterPath> part;
+    if (!isSelection(row.context) || example.size() != 1)
+        why = QStringLiteral("the context \"%1\" is not a part or cut of one character")
+                  .arg(row.context);
+    else if ((character = glyphPath(example[0], &why)))
+        part = fromDrawing(row.context, &why);
+    if (!part) {
+        if (error) *error = row.name + QStringLiteral(": ") + why;
+        return std::nullopt;
+    }
+    return ShapeInContext{*character, *part};
+}
+
+std::optional<QImage> ShapePainter::paintShape(const ShapeRow& row, QSize size,
+                                               QString* error) const {
     const std::optional<QPainterPath> shape = outline(row, error);
     if (!shape) return std::nullopt;
-
-    const QRectF bounds = shape->boundingRect();
-    const qreal baseScale = kEmShareOfWidth * size.width() / kEm;
-    const qreal fitScale = std::min(kFitWidth * size.width() / bounds.width(),
-                                    kFitHeight * size.height() / bounds.height());
-    const qreal scale = std::min(baseScale * kMaxGrow, fitScale);
-
-    QTransform place;
-    place.translate(size.width() / 2.0, size.height() / 2.0)
-        .scale(scale, scale)
-        .translate(-bounds.center().x(), -bounds.center().y());
+    const QRectF area(size.width() * (1 - kFitWidth) / 2, size.height() * (1 - kFitHeight) / 2,
+                      size.width() * kFitWidth, size.height() * kFitHeight);
+    const qreal maxScale = kEmShareOfWidth * size.width() / kEm * kMaxGrow;
 
     QImage coverage(size, QImage::Format_Alpha8);
     coverage.fill(0);
     QPainter painter(&coverage);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(Qt::NoPen);
-    painter.setBrush(Qt::black);
-    painter.drawPath(place.map(*shape));
+    fill(painter, fitInto(shape->boundingRect(), area, maxScale).map(*shape), 255);
+    painter.end();
+    return coverage;
+}
+
+std::optional<QImage> ShapePainter::paint(const ShapeRow& row, QSize size, QString* error) const {
+    if (row.context.isEmpty()) return paintShape(row, size, error);
+    const std::optional<QPainterPath> shape = outline(row, error);
+    const std::optional<ShapeInContext> example = shape ? context(row, error) : std::nullopt;
+    if (!example) return std::nullopt;
+
+    const QRectF shapeArea(size.width() * (1 - kFitWidth) / 2, size.height() * kShapeTop,
+                           size.width() * kFitWidth, size.height() * kShapeHeight);
+    const qreal maxScale = kEmShareOfWidth * size.width() / kEm * kMaxGrow;
+    const qreal em = size.height() * kExampleEm;
+    QTransform below;
+    below.translate((size.width() - em) / 2, size.height() * kExampleCentre - em / 2)
+        .scale(em / kEm, em / kEm)
+        .translate(0, kEmTop);
+
+    QImage coverage(size, QImage::Format_Alpha8);
+    coverage.fill(0);
+    QPainter painter(&coverage);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    fill(painter, fitInto(shape->boundingRect(), shapeArea, maxScale).map(*shape), 255);
+    fill(painter, below.map(example->character), kFaintInk);
+    fill(painter, below.map(example->part), 255);
     painter.end();
     return coverage;
 }

@@ -15,14 +15,28 @@
 
 namespace pictures {
 
-// How a row is drawn:
+// An example character and the part of it that is the shape, both in the same
+// coordinates, so that the part can be drawn over the character.
+struct ShapeInContext {
+    QPainterPath character;
+    QPainterPath part;
+};
+
+// How a row's shape is drawn:
 //  - its code points, one glyph of the face;
 //  - "⿿X" (U+2FFF and one code point): X turned a quarter clockwise;
 //  - "⿻AB" (U+2FFB and two code points): B drawn over A, and kept within A's height,
-//    as a stroke that stands on A (the vertical of 也 standing on its bend);
+//    as a stroke that stands on A;
 //  - a drawing "part C x0 x1": the outlines of character C whose centres lie between
-//    x0 and x1 of the em width, such as the 土 at the left of 地. This draws
-//    positional forms and stroke groups that have no code point of their own.
+//    x0 and x1 of the em width, such as the 土 at the left of 地;
+//  - a drawing "cut C [contours I,J,...] [clip x0 y0 x1 y1]...": the outlines of C with
+//    the given indexes (all when not given), cut to the union of the clip boxes (not cut
+//    when none is given). Boxes are shares of the em square, y down from its top. This
+//    takes strokes that the face has merged with others, such as the bars of 春 without
+//    the legs they cross.
+// A row's context, when it has one, is a "part" or "cut" of an example character: the
+// picture then shows the shape large and the example under it, the part in full ink and
+// the rest of the character faint.
 class ShapePainter {
 public:
     // The face every shape is drawn from; nothing when the system does not have it
@@ -37,13 +51,23 @@ public:
     // The shape's outline in pixels of a 1000-pixel em, before it is fitted into a picture.
     std::optional<QPainterPath> outline(const ShapeRow& row, QString* error) const;
 
-    // Ink coverage (Format_Alpha8: 0 paper, 255 ink), the shape centred and large.
+    // The example character and its part that is the shape; nothing, without an error,
+    // for a row that has no context.
+    std::optional<ShapeInContext> context(const ShapeRow& row, QString* error) const;
+
+    // Ink coverage (Format_Alpha8: 0 paper, 255 ink): the shape centred and large, and,
+    // for a row with a context, its example under it.
     std::optional<QImage> paint(const ShapeRow& row, QSize size, QString* error) const;
+
+    // The shape alone, centred and large, whatever the row's context.
+    std::optional<QImage> paintShape(const ShapeRow& row, QSize size, QString* error) const;
 
 private:
     std::optional<QPainterPath> glyphPath(char32_t codepoint, QString* error) const;
     std::optional<QPainterPath> fromCodepoints(const QString& text, QString* error) const;
-    std::optional<QPainterPath> fromPart(const QString& drawing, QString* error) const;
+    std::optional<QPainterPath> fromDrawing(const QString& drawing, QString* error) const;
+    std::optional<QPainterPath> fromPart(const QStringList& words, QString* error) const;
+    std::optional<QPainterPath> fromCut(const QStringList& words, QString* error) const;
 
     QRawFont face_;
 };

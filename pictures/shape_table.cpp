@@ -20,6 +20,7 @@ constexpr const char* kCodepointsColumn = "codepoints";
 constexpr const char* kDescriptionColumn = "description";
 constexpr const char* kExamplesColumn = "examples";
 constexpr const char* kDrawingColumn = "drawing";
+constexpr const char* kContextColumn = "context";
 
 // "U+65E5 U+2FFF" -> the string of those code points.
 std::optional<QString> parseCodepoints(const QString& field) {
@@ -57,7 +58,9 @@ std::optional<ShapeTable> ShapeTable::read(const QString& path, QString* error) 
     const int descCol = column(kDescriptionColumn);
     const int exCol = column(kExamplesColumn);
     const int drawCol = column(kDrawingColumn);
-    if (nameCol < 0 || keyCol < 0 || cpCol < 0 || descCol < 0 || exCol < 0 || drawCol < 0)
+    const int contextCol = column(kContextColumn);
+    if (nameCol < 0 || keyCol < 0 || cpCol < 0 || descCol < 0 || exCol < 0 || drawCol < 0 ||
+        contextCol < 0)
         return fail(path + QStringLiteral(": a needed column is missing from the header"));
 
     static const QRegularExpression kName(QStringLiteral("^[a-wy][1-9]?$"));
@@ -86,6 +89,7 @@ std::optional<ShapeTable> ShapeTable::read(const QString& path, QString* error) 
         row.description = fields[descCol].trimmed();
         row.examples = fields[exCol].trimmed();
         row.drawing = fields[drawCol].trimmed();
+        row.context = fields[contextCol].trimmed();
         table.rows_.push_back(std::move(row));
     }
     return table;

@@ -19,6 +19,8 @@ struct ShapeRow {
     QString description;  // the shape in words, with example characters
     QString examples;     // characters that contain the shape; empty for the bare letters
     QString drawing;      // how to draw it when not simply the code points; empty for most
+    QString context;      // the example shown under the shape and the part of it that is
+                          // the shape; empty for the bare letters
 };
 
 class ShapeTable {

@@ -22,7 +22,9 @@ void addCode(CodeMap& codes, const QString& text, const QString& code) {
 
 }  // namespace
 
-std::optional<CodeMap> CangjieCodeTables::readRimeDictionary(const QString& path, QString* error) {
+std::optional<CodeMap> CangjieCodeTables::readRimeDictionary(const QString& path,
+                                                             const QString& characters,
+                                                             QString* error) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
         *error = path + QStringLiteral(": ") + file.errorString();
@@ -30,17 +32,21 @@ std::optional<CodeMap> CangjieCodeTables::readRimeDictionary(const QString& path
     }
     CodeMap codes;
     bool inEntries = false;  // the entries follow the YAML header, which ends with "..."
+    bool anyEntry = false;
     while (!file.atEnd()) {
-        const QString line = QString::fromUtf8(file.readLine()).trimmed();
+        const QByteArray line = file.readLine().trimmed();
         if (!inEntries) {
-            inEntries = line == QStringLiteral("...");
+            inEntries = line == "...";
             continue;
         }
-        if (line.isEmpty() || line.startsWith(u'#')) continue;
-        const QStringList fields = line.split(u'\t');
-        if (fields.size() >= 2) addCode(codes, fields[0], fields[1]);
+        if (line.isEmpty() || line.startsWith('#')) continue;
+        const QList<QByteArray> fields = line.split('\t');
+        if (fields.size() < 2) continue;
+        anyEntry = true;
+        const QString text = QString::fromUtf8(fields[0]);
+        if (characters.contains(text)) addCode(codes, text, QString::fromUtf8(fields[1]));
     }
-    if (codes.empty()) {
+    if (!anyEntry) {
         *error = path + QStringLiteral(": no entries");
         return std::nullopt;
     }
@@ -48,6 +54,7 @@ std::optional<CodeMap> CangjieCodeTables::readRimeDictionary(const QString& path
 }
 
 std::optional<CodeMap> CangjieCodeTables::readLibcangjie(const QString& path, int version,
+                                                         const QString& characters,
                                                          QString* error) {
     sqlite3* raw = nullptr;
     const int opened =
@@ -60,22 +67,28 @@ std::optional<CodeMap> CangjieCodeTables::readLibcangjie(const QString& path, in
     sqlite3_stmt* rawStatement = nullptr;
     const char* const query =
         "SELECT chars.chchar, codes.code FROM codes JOIN chars "
-        "ON chars.char_index = codes.char_index WHERE codes.version = ?";
+        "ON chars.char_index = codes.char_index "
+        "WHERE codes.version = ?1 AND instr(?2, chars.chchar) > 0";
     if (sqlite3_prepare_v2(db.get(), query, -1, &rawStatement, nullptr) != SQLITE_OK) {
         *error = path + QStringLiteral(": ") + QString::fromUtf8(sqlite3_errmsg(db.get()));
         return std::nullopt;
     }
     const std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)> statement(rawStatement,
                                                                                &sqlite3_finalize);
+    // One pass over the generation's codes: a query per character would scan it each time.
+    const QByteArray wanted = characters.toUtf8();
     sqlite3_bind_int(statement.get(), 1, version);
+    sqlite3_bind_text(statement.get(), 2, wanted.constData(), static_cast<int>(wanted.size()),
+                      SQLITE_STATIC);
     CodeMap codes;
-    while (sqlite3_step(statement.get()) == SQLITE_ROW) {
+    int step = SQLITE_ROW;
+    while ((step = sqlite3_step(statement.get())) == SQLITE_ROW) {
         const auto text = reinterpret_cast<const char*>(sqlite3_column_text(statement.get(), 0));
         const auto code = reinterpret_cast<const char*>(sqlite3_column_text(statement.get(), 1));
         if (text && code) addCode(codes, QString::fromUtf8(text), QString::fromUtf8(code));
     }
-    if (codes.empty()) {
-        *error = path + QStringLiteral(": no codes of version %1").arg(version);
+    if (step != SQLITE_DONE) {
+        *error = path + QStringLiteral(": ") + QString::fromUtf8(sqlite3_errmsg(db.get()));
         return std::nullopt;
     }
     return codes;

@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QtEndian>
 #include <cstdlib>
 #include <functional>
 
@@ -36,13 +37,13 @@ QByteArray encoded(const QImage& image, const char* format) {
     return bytes;
 }
 
+// Header fields of a bitmap are little-endian.
 void put32(QByteArray& bytes, int at, std::uint32_t value) {
-    for (int i = 0; i < 4; ++i) bytes[at + i] = static_cast<char>(value >> (8 * i) & 0xFF);
+    qToLittleEndian(value, bytes.data() + at);
 }
 
 void put16(QByteArray& bytes, int at, std::uint16_t value) {
-    bytes[at] = static_cast<char>(value & 0xFF);
-    bytes[at + 1] = static_cast<char>(value >> 8);
+    qToLittleEndian(value, bytes.data() + at);
 }
 
 // The small bitmap with one header field changed.
@@ -154,30 +155,49 @@ const BadFile kBadFiles[] = {
 INSTANTIATE_TEST_SUITE_P(Faults, BadPictureFile, ::testing::ValuesIn(kBadFiles),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(PictureLoading, ReadsGoodBitmapsOfAnyLayout) {
+struct GoodFile {
+    const char* name;
+    std::function<QByteArray()> bytes;
+    QSize size;
+};
+
+void PrintTo(const GoodFile& c, std::ostream* os) { *os << c.name; }
+
+class GoodPictureFile : public PictureLoading, public ::testing::WithParamInterface<GoodFile> {};
+
+TEST_P(GoodPictureFile, LoadsAtItsSize) {
     ASSERT_TRUE(dir_.isValid());
-    QImage colour(24, 16, QImage::Format_RGB888);
-    colour.fill(Qt::blue);
-    const struct {
-        const char* name;
-        QByteArray bytes;
-        QSize size;
-    } cases[] = {
-        {"generated", smallBitmap(), QSize(40, 30)},
-        {"width_not_a_multiple_of_four", smallBitmap(QSize(433, 3)), QSize(433, 3)},
-        {"top_down", patched([](QByteArray& b) { put32(b, 22, static_cast<std::uint32_t>(-30)); }),
-         QSize(40, 30)},
-        {"colour_24_bit", encoded(colour, "BMP"), QSize(24, 16)},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        ASSERT_TRUE(writeFile(pathOf(QLatin1String(c.name)), c.bytes));
-        const std::optional<QImage> image = load(QLatin1String(c.name));
-        ASSERT_TRUE(image.has_value());
-        EXPECT_EQ(image->size(), c.size);
-    }
+    ASSERT_TRUE(writeFile(pathOf(QStringLiteral("x")), GetParam().bytes()));
+    const std::optional<QImage> image = load(QStringLiteral("x"));
+    ASSERT_TRUE(image.has_value());
+    EXPECT_EQ(image->size(), GetParam().size);
+}
+
+const GoodFile kGoodFiles[] = {
+    {"generated", [] { return smallBitmap(); }, QSize(40, 30)},
+    {"width_not_a_multiple_of_four", [] { return smallBitmap(QSize(433, 3)); }, QSize(433, 3)},
+    {"top_down",
+     [] { return patched([](QByteArray& b) { put32(b, 22, static_cast<std::uint32_t>(-30)); }); },
+     QSize(40, 30)},
+    {"colour_24_bit",
+     [] {
+         QImage colour(24, 16, QImage::Format_RGB888);
+         colour.fill(Qt::blue);
+         return encoded(colour, "BMP");
+     },
+     QSize(24, 16)},
+};
+
+INSTANTIATE_TEST_SUITE_P(Layouts, GoodPictureFile, ::testing::ValuesIn(kGoodFiles),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(PictureLoading, FollowsALinkToABitmap) {
+    ASSERT_TRUE(dir_.isValid());
+    ASSERT_TRUE(writeFile(pathOf(QStringLiteral("generated")), smallBitmap()));
     ASSERT_TRUE(QFile::link(pathOf(QStringLiteral("generated")), pathOf(QStringLiteral("link"))));
-    EXPECT_TRUE(load(QStringLiteral("link")).has_value()) << "a link to a bitmap is followed";
+    const std::optional<QImage> image = load(QStringLiteral("link"));
+    ASSERT_TRUE(image.has_value());
+    EXPECT_EQ(image->size(), QSize(40, 30));
 }
 
 // Every load reads the file again: a changed or removed file shows at once.

@@ -10,9 +10,11 @@
 #include <QPainter>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QtEndian>
 #include <algorithm>
 #include <cmath>
 
+#include "drill/prompt_table.h"
 #include "pictures/picture_geometry.h"
 #include "pictures/shape_table.h"
 #include "tests/pictures/project_shape_table.h"
@@ -35,27 +37,98 @@ const QStringList kMarkNames{QLatin1String(pictures::kCorrectMarkName),
 
 // A prompt's palette index is its ink coverage: 0 paper, 255 full ink.
 constexpr int kInkLevel = 128;
+constexpr int kFullInk = 255;
 
-QRect inkBounds(const QImage& image) {
+QRect inkBounds(const QImage& image, const QRect& within, int least = kInkLevel) {
     QRect bounds;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            if (image.pixelIndex(x, y) >= kInkLevel) bounds |= QRect(x, y, 1, 1);
+    const QRect area = within & image.rect();
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            if (image.pixelIndex(x, y) >= least) bounds |= QRect(x, y, 1, 1);
     return bounds;
 }
 
+QRect inkBounds(const QImage& image) { return inkBounds(image, image.rect()); }
+
 std::uint32_t u32At(const QByteArray& b, int at) {
-    std::uint32_t v = 0;
-    for (int i = 3; i >= 0; --i) v = v << 8 | static_cast<std::uint8_t>(b[at + i]);
-    return v;
+    return qFromLittleEndian<std::uint32_t>(b.constData() + at);
 }
 
+std::uint16_t u16At(const QByteArray& b, int at) {
+    return qFromLittleEndian<std::uint16_t>(b.constData() + at);
+}
+
+// A picture as a learner reads it: the shape, and under it, for the further shapes, an
+// example character drawn faint with the shape in full ink. The faint ink is one flat
+// palette level over a large area, which no anti-aliased edge gives; the example is
+// what lies below the clear band over it.
+struct Reading {
+    QRect shape;                   // the part of the picture that holds the shape
+    std::optional<QRect> example;  // the part that holds the example, if any
+    int faintLevel = 0;
+};
+
+Reading read(const QImage& image) {
+    constexpr int kLeastFaintPixels = 2000;
+    std::vector<int> histogram(256, 0);
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) ++histogram[image.pixelIndex(x, y)];
+    const auto mode = std::max_element(histogram.begin() + 8, histogram.begin() + kInkLevel);
+    Reading reading{image.rect(), std::nullopt, 0};
+    if (*mode < kLeastFaintPixels) return reading;
+    reading.faintLevel = static_cast<int>(mode - histogram.begin());
+    // Inside a faint stroke, not on the anti-aliased edge of a black one.
+    const auto faintInside = [&image, level = reading.faintLevel](int x, int y) {
+        for (const QPoint p :
+             {QPoint(x, y), QPoint(x - 1, y), QPoint(x + 1, y), QPoint(x, y - 1), QPoint(x, y + 1)})
+            if (image.pixelIndex(p) != level) return false;
+        return true;
+    };
+    int split = 0;
+    for (int y = 1; y < image.height() - 1 && split == 0; ++y)
+        for (int x = 1; x < image.width() - 1; ++x)
+            if (faintInside(x, y)) {
+                split = y;
+                break;
+            }
+    const auto blank = [&image](int y) {
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixelIndex(x, y) != 0) return false;
+        return true;
+    };
+    // Up to the clear band that sets the example apart from the shape; the gaps between the
+    // strokes of the small example are narrower.
+    const int band = image.height() / 25;
+    for (int run = 0; split > 0 && run < band;) run = blank(--split) ? run + 1 : 0;
+    reading.shape = QRect(0, 0, image.width(), split);
+    reading.example = QRect(0, split, image.width(), image.height() - split);
+    return reading;
+}
+
+std::vector<std::string> pictureNames() {
+    std::vector<std::string> names;
+    for (const drill::PromptEntry& entry : drill::PromptTable::entries())
+        names.emplace_back(entry.pictureName);
+    for (const QString& mark : kMarkNames) names.push_back(mark.toStdString());
+    return names;
+}
+
+std::vector<std::string> promptNames() {
+    std::vector<std::string> names = pictureNames();
+    names.resize(names.size() - kMarkNames.size());
+    return names;
+}
+
+std::optional<QImage> loadNamed(const std::string& name) {
+    return window::loadPicture(picFolder(), QString::fromStdString(name));
+}
+
+// The files are the program's pictures, every prompt and the two marks, and nothing else.
 TEST(PictureSet, HoldsExactlyTheNamedFiles) {
     QStringList expected;
-    for (const ShapeRow& row : table().rows()) expected << row.name + QStringLiteral(".bmp");
-    for (const QString& mark : kMarkNames) expected << mark + QStringLiteral(".bmp");
+    for (const std::string& name : pictureNames())
+        expected << QString::fromStdString(name) + QStringLiteral(".bmp");
     expected.sort();
-    ASSERT_EQ(expected.size(), 108);
 
     QStringList present =
         QDir(picFolder().front())
@@ -65,56 +138,79 @@ TEST(PictureSet, HoldsExactlyTheNamedFiles) {
     for (const QString& name : present) EXPECT_EQ(name, name.toLower());
 }
 
+class PictureFile : public ::testing::TestWithParam<std::string> {};
+
 // Plain BITMAPINFOHEADER, 8 bits, uncompressed, bottom-up, full palette: the most widely
 // read form of BMP. And each decodes at the size drawn for its box.
-TEST(PictureSet, EachIsAPlain8BitBitmapOfItsSize) {
-    QStringList names;
-    for (const ShapeRow& row : table().rows()) names << row.name;
-    names << kMarkNames;
-    for (const QString& name : names) {
-        SCOPED_TRACE(name.toStdString());
-        const QSize expected =
-            kMarkNames.contains(name) ? pictures::kMarkSize : pictures::kPromptSize;
-        QFile file(QDir(picFolder().front()).filePath(name + QStringLiteral(".bmp")));
-        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-        const QByteArray bytes = file.readAll();
-        ASSERT_GE(bytes.size(), 54 + 1024);
-        EXPECT_EQ(bytes.left(2), QByteArray("BM"));
-        EXPECT_EQ(u32At(bytes, 2), static_cast<std::uint32_t>(bytes.size()));
-        EXPECT_EQ(u32At(bytes, 14), 40u);
-        EXPECT_EQ(static_cast<int>(u32At(bytes, 18)), expected.width());
-        EXPECT_EQ(static_cast<int>(u32At(bytes, 22)), expected.height());
-        EXPECT_EQ(u32At(bytes, 28) & 0xFFFF, 8u);  // bits per pixel
-        EXPECT_EQ(u32At(bytes, 30), 0u);           // uncompressed
+TEST_P(PictureFile, IsAPlain8BitBitmapOfItsSize) {
+    const QString name = QString::fromStdString(GetParam());
+    const QSize expected = kMarkNames.contains(name) ? pictures::kMarkSize : pictures::kPromptSize;
+    QFile file(QDir(picFolder().front()).filePath(name + QStringLiteral(".bmp")));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    ASSERT_GE(bytes.size(), 54 + 1024);
+    EXPECT_EQ(bytes.left(2), QByteArray("BM"));
+    EXPECT_EQ(u32At(bytes, 2), static_cast<std::uint32_t>(bytes.size()));
+    EXPECT_EQ(u32At(bytes, 14), 40u);
+    EXPECT_EQ(static_cast<int>(u32At(bytes, 18)), expected.width());
+    EXPECT_EQ(static_cast<int>(u32At(bytes, 22)), expected.height());
+    EXPECT_EQ(u16At(bytes, 28), 8u);  // bits per pixel
+    EXPECT_EQ(u32At(bytes, 30), 0u);  // uncompressed
 
-        const std::optional<QImage> image = window::loadPicture(picFolder(), name);
-        ASSERT_TRUE(image.has_value());
-        EXPECT_EQ(image->size(), expected);
-        EXPECT_EQ(image->format(), QImage::Format_Indexed8);
-    }
+    const std::optional<QImage> image = window::loadPicture(picFolder(), name);
+    ASSERT_TRUE(image.has_value());
+    EXPECT_EQ(image->size(), expected);
+    EXPECT_EQ(image->format(), QImage::Format_Indexed8);
 }
 
+INSTANTIATE_TEST_SUITE_P(Files, PictureFile, ::testing::ValuesIn(pictureNames()),
+                         [](const auto& info) { return info.param; });
+
+class PromptPicture : public ::testing::TestWithParam<std::string> {};
+
 // Large, centred and clear of the edges, so nothing is cut off when stretched to the box.
-TEST(PictureSet, ShapesAreCentredLargeAndUnclipped) {
+// A further shape sits above its example, which shows the shape in full black and the
+// rest of the character light grey.
+TEST_P(PromptPicture, ShowsTheShapeLargeAndCentred) {
+    const std::optional<QImage> image = loadNamed(GetParam());
+    ASSERT_TRUE(image.has_value());
     const QSize size = pictures::kPromptSize;
     const int marginX = size.width() / 10;
     const int marginY = size.height() / 10;
-    for (const ShapeRow& row : table().rows()) {
-        SCOPED_TRACE(row.name.toStdString());
-        const std::optional<QImage> image = window::loadPicture(picFolder(), row.name);
-        ASSERT_TRUE(image.has_value());
-        const QRect ink = inkBounds(*image);
-        ASSERT_FALSE(ink.isEmpty()) << "no ink";
-        EXPECT_GE(ink.left(), marginX);
-        EXPECT_GE(ink.top(), marginY);
-        EXPECT_LE(ink.right(), size.width() - 1 - marginX);
+    const Reading reading = read(*image);
+    const QRect ink = inkBounds(*image, reading.shape);
+    ASSERT_FALSE(ink.isEmpty()) << "no ink";
+    EXPECT_GE(ink.left(), marginX);
+    EXPECT_GE(ink.top(), marginY);
+    EXPECT_LE(ink.right(), size.width() - 1 - marginX);
+    EXPECT_LE(std::abs(ink.center().x() - size.width() / 2), 3);
+    // Even a dot is big enough to read at a glance.
+    EXPECT_GE(std::max(ink.width(), ink.height()), size.width() / 8);
+
+    const bool letter = GetParam().size() == 1;
+    ASSERT_EQ(reading.example.has_value(), !letter)
+        << (letter ? "a letter is shown bare" : "no example under the shape");
+    if (letter) {
         EXPECT_LE(ink.bottom(), size.height() - 1 - marginY);
-        EXPECT_LE(std::abs(ink.center().x() - size.width() / 2), 3);
         EXPECT_LE(std::abs(ink.center().y() - size.height() / 2), 3);
-        // Even a dot is big enough to read at a glance.
-        EXPECT_GE(std::max(ink.width(), ink.height()), size.width() / 8);
+        return;
     }
+    const QRect example = inkBounds(*image, *reading.example, 1);
+    EXPECT_GT(example.top(), ink.bottom()) << "the example overlaps the shape";
+    EXPECT_GE(example.left(), marginX);
+    EXPECT_LE(example.right(), size.width() - 1 - marginX);
+    EXPECT_LE(example.bottom(), size.height() - 1 - marginY);
+    EXPECT_LT(example.height(), ink.height() + ink.height() / 2 + 1)
+        << "the example outweighs the shape";
+    EXPECT_FALSE(inkBounds(*image, *reading.example, kFullInk).isEmpty())
+        << "no part of the example is in full ink";
+    EXPECT_EQ(image->color(kFullInk), qRgb(0, 0, 0));
+    const QRgb faint = image->color(reading.faintLevel);
+    EXPECT_TRUE(qGray(faint) >= 160 && qGray(faint) <= 235) << "the rest is not light grey";
 }
+
+INSTANTIATE_TEST_SUITE_P(Prompts, PromptPicture, ::testing::ValuesIn(promptNames()),
+                         [](const auto& info) { return info.param; });
 
 TEST(PictureSet, MarksAreAGreenCircleAndARedCross) {
     const std::optional<QImage> correct = window::loadPicture(picFolder(), kMarkNames[0]);
@@ -132,9 +228,10 @@ TEST(PictureSet, MarksAreAGreenCircleAndARedCross) {
     EXPECT_FALSE(inkBounds(*correct).isEmpty());
 }
 
-// A small fingerprint of a shape: a square around its ink, shrunk to 32 x 32.
-QImage fingerprint(const QImage& image) {
-    const QRect ink = inkBounds(image);
+// A small fingerprint of what lies in one part of a picture: a square around its ink
+// (pixels of at least the given level), shrunk to 32 x 32.
+QImage fingerprint(const QImage& image, const QRect& part, int least) {
+    const QRect ink = inkBounds(image, part, least);
     const int side = std::max(ink.width(), ink.height());
     const QRect square(ink.center().x() - side / 2, ink.center().y() - side / 2, side, side);
     QImage gray(side, side, QImage::Format_Grayscale8);
@@ -142,8 +239,7 @@ QImage fingerprint(const QImage& image) {
     for (int y = 0; y < side; ++y)
         for (int x = 0; x < side; ++x) {
             const QPoint p = square.topLeft() + QPoint(x, y);
-            if (image.rect().contains(p))
-                gray.scanLine(y)[x] = static_cast<uchar>(image.pixelIndex(p));
+            if (part.contains(p)) gray.scanLine(y)[x] = static_cast<uchar>(image.pixelIndex(p));
         }
     return gray.scaled(32, 32, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
@@ -162,26 +258,79 @@ double difference(const QImage& a, const QImage& b) {
     return inked > 0 ? apart / inked : 0;
 }
 
-// A learner must be able to tell which key a picture wants: two shapes answered by
-// different keys never look alike. 丿 (H) and ㇓ (L) drawn from this face differ by 0.13;
-// the closest honest pair, 曰 (A) and 口 (R), by 0.23. The same stroke drawn in other
-// proportions is not caught here: that is for the eye, on the contact sheet.
-TEST(PictureSet, ShapesOfDifferentKeysLookDifferent) {
-    constexpr double kLeastDifference = 0.18;
-    std::vector<std::pair<const ShapeRow*, QImage>> prints;
-    for (const ShapeRow& row : table().rows()) {
-        const std::optional<QImage> image = window::loadPicture(picFolder(), row.name);
-        ASSERT_TRUE(image.has_value()) << row.name.toStdString();
-        prints.emplace_back(&row, fingerprint(*image));
-    }
+// 丿 (H) and ㇓ (L) drawn from this face differ by 0.13; the closest honest pair, 曰 (A)
+// and 口 (R), by 0.23.
+constexpr double kLeastDifference = 0.18;
+
+struct Print {
+    QImage shape;
+    std::optional<QImage> example;  // the whole example, faint part and full ink
+};
+
+Print printOf(const std::string& name) {
+    const std::optional<QImage> image = loadNamed(name);
+    EXPECT_TRUE(image.has_value()) << name;
+    if (!image) return {};
+    const Reading reading = read(*image);
+    Print print{fingerprint(*image, reading.shape, kInkLevel), std::nullopt};
+    if (reading.example) print.example = fingerprint(*image, *reading.example, 1);
+    return print;
+}
+
+// How far apart two pictures look: by their shapes, or, when both show an example, by
+// whichever of shape and example differs more. A picture with an example and one without
+// are told apart by that alone.
+double apart(const Print& a, const Print& b) {
+    if (a.example.has_value() != b.example.has_value()) return 1;
+    const double shapes = difference(a.shape, b.shape);
+    return a.example ? std::max(shapes, difference(*a.example, *b.example)) : shapes;
+}
+
+// A learner must be able to tell which key a picture wants: two pictures answered by
+// different keys never look alike.
+TEST(PictureSet, PicturesOfDifferentKeysLookDifferent) {
+    std::vector<std::pair<std::string, Print>> prints;
+    for (const std::string& name : promptNames()) prints.emplace_back(name, printOf(name));
     for (size_t i = 0; i < prints.size(); ++i)
         for (size_t j = i + 1; j < prints.size(); ++j) {
-            if (prints[i].first->key == prints[j].first->key) continue;
-            EXPECT_GT(difference(prints[i].second, prints[j].second), kLeastDifference)
-                << prints[i].first->name.toStdString() << " and "
-                << prints[j].first->name.toStdString() << " look alike";
+            if (prints[i].first[0] == prints[j].first[0]) continue;
+            EXPECT_GT(apart(prints[i].second, prints[j].second), kLeastDifference)
+                << prints[i].first << " and " << prints[j].first << " look alike";
         }
 }
+
+// Shapes that look alike to a learner although a pixel measure tells some of them apart:
+// the same frame at another size (囗, 口), the same cliff with a slanted or flat top (𠂆,
+// 厂), a dot grown into a wedge like the falling stroke (丶, ㇏), one stroke group in two
+// proportions, a shape drawn as its own letter. Drawn bare, nothing tells such a pair
+// apart, and a drill that shows one of them scores a learner who knows Cangjie wrong.
+// The example character under the shape must do it.
+struct LookAlikes {
+    const char* first;
+    const char* second;
+};
+
+void PrintTo(const LookAlikes& c, std::ostream* os) { *os << c.first << '_' << c.second; }
+
+class LookAlikeShapes : public ::testing::TestWithParam<LookAlikes> {};
+
+TEST_P(LookAlikeShapes, AreToldApartByTheirExamples) {
+    const Print first = printOf(GetParam().first);
+    const Print second = printOf(GetParam().second);
+    ASSERT_TRUE(first.example || second.example) << "both drawn bare";
+    if (first.example && second.example) {
+        EXPECT_GT(difference(*first.example, *second.example), kLeastDifference);
+    }
+}
+
+const LookAlikes kLookAlikes[] = {
+    {"w1", "r"}, {"h3", "m1"}, {"i1", "o4"}, {"p6", "y3"}, {"p6", "v3"}, {"b4", "b"}, {"d2", "u"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Pairs, LookAlikeShapes, ::testing::ValuesIn(kLookAlikes),
+                         [](const auto& info) {
+                             return std::string(info.param.first) + "_" + info.param.second;
+                         });
 
 // Same table, same face, same bytes: drawing the set again reproduces pic/ exactly.
 TEST(PictureSet, GeneratorGivesTheSameBytes) {
@@ -210,7 +359,7 @@ TEST(PictureSet, GeneratorGivesTheSameBytes) {
 // All the pictures on one page, for a person to look over: artifacts/pictures.png.
 TEST(PictureSet, ContactSheet) {
     constexpr int kColumns = 12;
-    const QSize cell(pictures::kPromptBox / 3);
+    const QSize cell(pictures::kPromptBox / 2);
     constexpr int kLabel = 22;
     QStringList names;
     for (const ShapeRow& row : table().rows()) names << row.name;

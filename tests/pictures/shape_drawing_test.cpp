@@ -8,89 +8,179 @@
 #include "pictures/picture_geometry.h"
 #include "pictures/shape_painter.h"
 #include "pictures/shape_table.h"
+#include "tests/pictures/project_shape_table.h"
 
 namespace {
 
 using pictures::ShapePainter;
 using pictures::ShapeRow;
-using pictures::ShapeTable;
 
-ShapeTable readTable() {
-    QString error;
-    std::optional<ShapeTable> read = ShapeTable::read(QStringLiteral(CANGJIE_SHAPE_TABLE), &error);
-    EXPECT_TRUE(read.has_value()) << error.toStdString();
-    return read.value_or(ShapeTable{});
+const pictures::ShapeTable& table() { return pictures_test::projectShapeTable(); }
+
+const ShapePainter& painter() {
+    static const ShapePainter loaded = [] {
+        QString error;
+        const std::optional<QRawFont> face = ShapePainter::loadFace(&error);
+        if (!face) ADD_FAILURE() << error.toStdString() << " (package fonts-noto-cjk)";
+        return ShapePainter(face.value_or(QRawFont()));
+    }();
+    return loaded;
 }
 
-TEST(ShapeDrawing, EveryGlyphIsInTheChosenFace) {
+std::vector<std::string> rowNames() {
+    std::vector<std::string> names;
+    for (const ShapeRow& row : table().rows()) names.push_back(row.name.toStdString());
+    return names;
+}
+
+const ShapeRow& rowNamed(const std::string& name) {
+    static const ShapeRow none;
+    const ShapeRow* const row = table().find(QString::fromStdString(name));
+    return row ? *row : none;
+}
+
+TEST(ShapeDrawing, LoadsTheTaiwanFaceByItsFamily) {
     QString error;
     const std::optional<QRawFont> face = ShapePainter::loadFace(&error);
     ASSERT_TRUE(face.has_value()) << error.toStdString() << " (package fonts-noto-cjk)";
     EXPECT_EQ(face->familyName(), QLatin1String(pictures::kFaceFamily));
-
-    const ShapePainter painter(*face);
-    const ShapeTable table = readTable();
-    ASSERT_FALSE(table.rows().empty());
-    for (const ShapeRow& row : table.rows()) {
-        SCOPED_TRACE(row.name.toStdString());
-        const QString glyphs = ShapePainter::glyphText(row);
-        ASSERT_FALSE(glyphs.isEmpty());
-        for (const uint cp : glyphs.toUcs4()) {
-            SCOPED_TRACE(QStringLiteral("U+%1").arg(cp, 4, 16, QLatin1Char('0')).toStdString());
-            EXPECT_TRUE(face->supportsCharacter(cp));
-            const QList<quint32> indexes = face->glyphIndexesForString(
-                QString::fromUcs4(reinterpret_cast<const char32_t*>(&cp), 1));
-            ASSERT_EQ(indexes.size(), 1);
-            EXPECT_NE(indexes.front(), 0u) << "the face's missing-glyph box";
-        }
-        QString why;
-        const std::optional<QPainterPath> outline = painter.outline(row, &why);
-        ASSERT_TRUE(outline.has_value()) << why.toStdString();
-        EXPECT_FALSE(outline->isEmpty());
-    }
 }
+
+class ShapeDrawingRow : public ::testing::TestWithParam<std::string> {};
+
+// Each glyph a row draws from, shape and example, is the face's own, never its
+// missing-glyph box.
+TEST_P(ShapeDrawingRow, DrawsOnlyGlyphsOfTheChosenFace) {
+    QString error;
+    const std::optional<QRawFont> face = ShapePainter::loadFace(&error);
+    ASSERT_TRUE(face.has_value()) << error.toStdString();
+    const ShapeRow& row = rowNamed(GetParam());
+    ASSERT_FALSE(row.name.isEmpty());
+    const QString glyphs = ShapePainter::glyphText(row);
+    ASSERT_FALSE(glyphs.isEmpty());
+    for (const char32_t cp : glyphs.toUcs4()) {
+        SCOPED_TRACE(QStringLiteral("U+%1").arg(uint(cp), 4, 16, QLatin1Char('0')).toStdString());
+        EXPECT_TRUE(face->supportsCharacter(cp));
+        const QList<quint32> indexes = face->glyphIndexesForString(QString::fromUcs4(&cp, 1));
+        ASSERT_EQ(indexes.size(), 1);
+        EXPECT_NE(indexes.front(), 0u) << "the face's missing-glyph box";
+    }
+    QString why;
+    const std::optional<QPainterPath> outline = painter().outline(row, &why);
+    ASSERT_TRUE(outline.has_value()) << why.toStdString();
+    EXPECT_FALSE(outline->isEmpty());
+}
+
+// The bare letters stand alone; every further shape is shown in an example character,
+// and what is inked in the example lies within that character.
+TEST_P(ShapeDrawingRow, ShowsEachFurtherShapeInACharacter) {
+    const ShapeRow& row = rowNamed(GetParam());
+    ASSERT_FALSE(row.name.isEmpty());
+    QString why;
+    const std::optional<pictures::ShapeInContext> context = painter().context(row, &why);
+    if (row.name.size() == 1) {
+        EXPECT_FALSE(context.has_value()) << "a letter is shown bare";
+        return;
+    }
+    ASSERT_TRUE(context.has_value()) << why.toStdString();
+    ASSERT_FALSE(context->part.isEmpty());
+    const QRectF part = context->part.boundingRect();
+    const QRectF character = context->character.boundingRect();
+    EXPECT_TRUE(character.adjusted(-1, -1, 1, 1).contains(part));
+    // A part, not the whole character.
+    const QPainterPath rest = context->character.subtracted(context->part);
+    EXPECT_FALSE(rest.isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, ShapeDrawingRow, ::testing::ValuesIn(rowNames()),
+                         [](const auto& info) { return info.param; });
 
 // Taiwan forms: the Taiwan face draws 艹 as two separate crosses (two outlines), where the
-// mainland and Japanese faces join them with one bar. t1 relies on this.
-TEST(ShapeDrawing, FaceDrawsTaiwanForms) {
-    QString error;
-    const std::optional<QRawFont> face = ShapePainter::loadFace(&error);
-    ASSERT_TRUE(face.has_value()) << error.toStdString();
-    const QList<quint32> grass = face->glyphIndexesForString(QStringLiteral("艹"));
-    ASSERT_EQ(grass.size(), 1);
-    EXPECT_EQ(face->pathForGlyph(grass.front()).toSubpathPolygons().size(), 2);
+// mainland and Japanese faces join them with one bar. The t1 picture is drawn so.
+TEST(ShapeDrawing, DrawsTheGrassOfTheTaiwanForm) {
+    const ShapeRow& grass = rowNamed("t1");
+    ASSERT_EQ(grass.text, QStringLiteral("艹"));
+    const std::optional<QPainterPath> outline = painter().outline(grass, nullptr);
+    ASSERT_TRUE(outline.has_value());
+    EXPECT_EQ(outline->toSubpathPolygons().size(), 2);
 }
 
-// The drawings that are not a single code point fail loudly on a bad description.
-TEST(ShapeDrawing, RefusesDrawingsItCannotDo) {
-    QString error;
-    const std::optional<QRawFont> face = ShapePainter::loadFace(&error);
-    ASSERT_TRUE(face.has_value()) << error.toStdString();
-    const ShapePainter painter(*face);
-    const struct {
-        const char* what;
-        QString text;
-        QString drawing;
-    } cases[] = {
-        {"unknown drawing", QStringLiteral("日"), QStringLiteral("mirror 日")},
-        {"part selecting nothing", QStringLiteral("土"), QStringLiteral("part 地 0.95 1.00")},
-        {"part with bad bounds", QStringLiteral("土"), QStringLiteral("part 地 0.50 0.10")},
-        {"part of two characters", QStringLiteral("土"), QStringLiteral("part 地地 0 1")},
-        {"code point not in the face", QString::fromUcs4(U"\U0001F600", 1), QString()},
-        {"unsupported description", QString::fromUcs4(U"\u2FF0日月", 3), QString()},
-        {"two plain code points", QStringLiteral("日月"), QString()},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.what);
-        ShapeRow row;
-        row.name = QStringLiteral("a9");
-        row.key = 'A';
-        row.text = c.text;
-        row.drawing = c.drawing;
+// A cut keeps the chosen outlines and nothing outside its boxes.
+TEST(ShapeDrawing, CutsByContourAndByBox) {
+    ShapeRow frame;
+    frame.name = QStringLiteral("w9");
+    frame.drawing = QStringLiteral("cut 國 contours 5,6");
+    ShapeRow whole = frame;
+    whole.drawing = QStringLiteral("cut 國");
+    ShapeRow top = frame;
+    top.drawing = QStringLiteral("cut 國 clip 0 0 1 0.5");
+    ShapeRow corners = frame;
+    corners.drawing = QStringLiteral("cut 國 contours 5,6 clip 0 0 0.3 0.3 clip 0.7 0.7 1 1");
+    const auto outline = [](const ShapeRow& row) {
         QString why;
-        EXPECT_FALSE(painter.paint(row, pictures::kPromptSize, &why).has_value());
-        EXPECT_FALSE(why.isEmpty());
-    }
+        const std::optional<QPainterPath> path = painter().outline(row, &why);
+        EXPECT_TRUE(path.has_value()) << why.toStdString();
+        return path.value_or(QPainterPath());
+    };
+    // The frame of 國 is one ring, an outer outline and its hole: the inside stays empty.
+    const QPainterPath ring = outline(frame);
+    EXPECT_EQ(ring.toSubpathPolygons().size(), 2);
+    EXPECT_FALSE(ring.contains(ring.boundingRect().center()));
+    EXPECT_EQ(outline(whole).toSubpathPolygons().size(), 7);
+    // Boxes are shares of the em square, measured from its top.
+    EXPECT_LE(outline(top).boundingRect().bottom(), 0.5 * 1000 - 880 + 0.5);
+    const QPainterPath both = outline(corners);
+    EXPECT_EQ(both.toSubpathPolygons().size(), 2);
+    EXPECT_FALSE(both.intersects(QRectF(400, -880 + 400, 200, 200)));
 }
+
+struct BadDrawing {
+    const char* name;
+    QString text;
+    QString drawing;
+    QString context;
+};
+
+void PrintTo(const BadDrawing& c, std::ostream* os) { *os << c.name; }
+
+class RefusedDrawing : public ::testing::TestWithParam<BadDrawing> {};
+
+// The drawings that are not a single code point fail loudly on a bad description.
+TEST_P(RefusedDrawing, GivesNoPictureAndSaysWhy) {
+    ShapeRow row;
+    row.name = QStringLiteral("a9");
+    row.key = 'A';
+    row.text = GetParam().text;
+    row.drawing = GetParam().drawing;
+    row.context = GetParam().context;
+    QString why;
+    EXPECT_FALSE(painter().paint(row, pictures::kPromptSize, &why).has_value());
+    EXPECT_FALSE(why.isEmpty());
+}
+
+const QString kEarth = QStringLiteral("土");
+
+const BadDrawing kBadDrawings[] = {
+    {"unknown_drawing", QStringLiteral("日"), QStringLiteral("mirror 日"), {}},
+    {"part_selecting_nothing", kEarth, QStringLiteral("part 地 0.95 1.00"), {}},
+    {"part_with_bad_bounds", kEarth, QStringLiteral("part 地 0.50 0.10"), {}},
+    {"part_of_two_characters", kEarth, QStringLiteral("part 地地 0 1"), {}},
+    {"code_point_not_in_the_face", QString::fromUcs4(U"\U0001F600", 1), {}, {}},
+    {"unsupported_description", QString::fromUcs4(U"\u2FF0日月", 3), {}, {}},
+    {"two_plain_code_points", QStringLiteral("日月"), {}, {}},
+    {"cut_of_two_characters", kEarth, QStringLiteral("cut 地地"), {}},
+    {"cut_contour_beyond_the_glyph", kEarth, QStringLiteral("cut 地 contours 0,9"), {}},
+    {"cut_contour_not_a_number", kEarth, QStringLiteral("cut 地 contours a"), {}},
+    {"cut_clip_of_three_numbers", kEarth, QStringLiteral("cut 地 clip 0 0 1"), {}},
+    {"cut_clip_upside_down", kEarth, QStringLiteral("cut 地 clip 0 1 1 0"), {}},
+    {"cut_clip_selecting_nothing", kEarth, QStringLiteral("cut 地 clip 0.98 0 1 0.01"), {}},
+    {"cut_unknown_word", kEarth, QStringLiteral("cut 地 mirror"), {}},
+    {"context_of_a_code_point", kEarth, {}, QStringLiteral("地")},
+    {"context_selecting_nothing", kEarth, {}, QStringLiteral("cut 地 clip 0.98 0 1 0.01")},
+    {"context_not_in_the_face", kEarth, {}, QStringLiteral("cut \U0001F600")},
+};
+
+INSTANTIATE_TEST_SUITE_P(Faults, RefusedDrawing, ::testing::ValuesIn(kBadDrawings),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -5,8 +5,8 @@
 // The shape table against the prompt table and the Cangjie code tables installed from Debian.
 #include <gtest/gtest.h>
 
+#include <QStringEncoder>
 #include <QTemporaryDir>
-#include <QTextStream>
 #include <algorithm>
 
 #include "drill/prompt_table.h"
@@ -46,29 +46,26 @@ struct CodeSource {
 };
 
 // Shapes that only the 5th generation codes on their own key (ㅑ as S in 面, 非, 韭);
-// the 3rd generation splits them differently.
+// the 3rd generation splits them differently (非 LMYYY).
 const QStringList kFifthGenerationOnly{QStringLiteral("s4")};
 
-const std::vector<CodeSource>& codeSources() {
-    static const std::vector<CodeSource> sources = [] {
-        std::vector<CodeSource> loaded;
-        QString error;
-        if (auto rime =
-                CangjieCodeTables::readRimeDictionary(QStringLiteral(CANGJIE5_DICT), &error))
-            loaded.push_back({"rime cangjie5", 5, std::move(*rime)});
+// The codes of the given characters in every installed table.
+std::vector<CodeSource> codeSources(const QString& characters) {
+    std::vector<CodeSource> loaded;
+    QString error;
+    if (auto rime = CangjieCodeTables::readRimeDictionary(QStringLiteral(CANGJIE5_DICT), characters,
+                                                          &error))
+        loaded.push_back({"rime cangjie5", 5, std::move(*rime)});
+    else
+        ADD_FAILURE() << error.toStdString() << " (package rime-data-cangjie5)";
+    for (const int version : {3, 5}) {
+        if (auto db = CangjieCodeTables::readLibcangjie(QStringLiteral(LIBCANGJIE_DB), version,
+                                                        characters, &error))
+            loaded.push_back({"libcangjie v" + std::to_string(version), version, std::move(*db)});
         else
-            ADD_FAILURE() << error.toStdString() << " (package rime-data-cangjie5)";
-        for (const int version : {3, 5}) {
-            if (auto db = CangjieCodeTables::readLibcangjie(QStringLiteral(LIBCANGJIE_DB), version,
-                                                            &error))
-                loaded.push_back(
-                    {"libcangjie v" + std::to_string(version), version, std::move(*db)});
-            else
-                ADD_FAILURE() << error.toStdString() << " (package libcangjie2-data)";
-        }
-        return loaded;
-    }();
-    return sources;
+            ADD_FAILURE() << error.toStdString() << " (package libcangjie2-data)";
+    }
+    return loaded;
 }
 
 // Codes starting with x or z are the tables' alternates for rare forms, not the code.
@@ -80,78 +77,168 @@ std::vector<std::string> mainCodes(const CodeMap& codes, char32_t character) {
     return result;
 }
 
-TEST(ShapeTable, EachLetterIsCodedAsItself) {
-    ASSERT_FALSE(codeSources().empty());
-    int letters = 0;
-    for (const ShapeRow& row : table().rows()) {
-        if (!isLetterRow(row)) continue;
-        ++letters;
-        SCOPED_TRACE(row.name.toStdString());
-        const QList<uint> cps = row.text.toUcs4();
-        ASSERT_EQ(cps.size(), 1) << "a letter is one character";
-        const std::string letter(1, static_cast<char>(row.key + ('a' - 'A')));
-        for (const CodeSource& source : codeSources()) {
-            SCOPED_TRACE(source.name);
-            const std::vector<std::string> codes = mainCodes(source.codes, cps.front());
-            EXPECT_NE(std::find(codes.begin(), codes.end(), letter), codes.end());
-        }
-    }
-    EXPECT_EQ(letters, 24);
+QString characterText(char32_t character) { return QString::fromUcs4(&character, 1); }
+
+// The character a row shows its shape in: the second word of its context.
+QString shownExample(const ShapeRow& row) {
+    return row.context.section(u' ', 1, 1, QString::SectionSkipEmpty);
 }
 
-TEST(ShapeTable, ExamplesOfEachShapeContainItsKeyLetter) {
-    ASSERT_FALSE(codeSources().empty());
-    for (const ShapeRow& row : table().rows()) {
-        if (isLetterRow(row)) continue;
-        SCOPED_TRACE(row.name.toStdString());
-        const QList<uint> examples = row.examples.toUcs4();
-        EXPECT_GE(examples.size(), 2) << "too few example characters to trust the shape";
-        const char letter = static_cast<char>(row.key + ('a' - 'A'));
-        for (const uint example : examples) {
-            SCOPED_TRACE(
-                QString::fromUcs4(reinterpret_cast<const char32_t*>(&example), 1).toStdString());
-            for (const CodeSource& source : codeSources()) {
-                if (source.generation < 5 && kFifthGenerationOnly.contains(row.name)) continue;
-                SCOPED_TRACE(source.name);
-                const std::vector<std::string> codes = mainCodes(source.codes, example);
-                ASSERT_FALSE(codes.empty()) << "the example is not in the table";
-                for (const std::string& code : codes)
-                    EXPECT_NE(code.find(letter), std::string::npos) << "code " << code;
-            }
+std::vector<std::string> rowNames(bool letters) {
+    std::vector<std::string> names;
+    for (const ShapeRow& row : table().rows())
+        if (isLetterRow(row) == letters) names.push_back(row.name.toStdString());
+    return names;
+}
+
+const ShapeRow& rowNamed(const std::string& name) {
+    static const ShapeRow none;
+    const ShapeRow* const row = table().find(QString::fromStdString(name));
+    return row ? *row : none;
+}
+
+// The bare letters are the 24 keys, a to y without x, each once.
+TEST(ShapeTable, HasEachLetterKeyBare) {
+    QString letters;
+    for (const std::string& name : rowNames(true)) letters += QString::fromStdString(name);
+    std::sort(letters.begin(), letters.end());
+    EXPECT_EQ(letters, QStringLiteral("abcdefghijklmnopqrstuvwy"));
+}
+
+class LetterRow : public ::testing::TestWithParam<std::string> {};
+
+TEST_P(LetterRow, IsCodedAsItself) {
+    const ShapeRow& row = rowNamed(GetParam());
+    const std::vector<CodeSource> sources = codeSources(row.text);
+    ASSERT_FALSE(sources.empty());
+    const QList<uint> cps = row.text.toUcs4();
+    ASSERT_EQ(cps.size(), 1) << "a letter is one character";
+    const std::string letter(1, static_cast<char>(row.key + ('a' - 'A')));
+    for (const CodeSource& source : sources) {
+        SCOPED_TRACE(source.name);
+        const std::vector<std::string> codes = mainCodes(source.codes, cps.front());
+        EXPECT_NE(std::find(codes.begin(), codes.end(), letter), codes.end());
+    }
+    EXPECT_TRUE(row.context.isEmpty()) << "a letter is shown bare";
+}
+
+INSTANTIATE_TEST_SUITE_P(Letters, LetterRow, ::testing::ValuesIn(rowNames(true)),
+                         [](const auto& info) { return info.param; });
+
+class FurtherShapeRow : public ::testing::TestWithParam<std::string> {};
+
+// Each example, and above all the one the picture shows, is coded with the key letter
+// in every installed table: a learner who knows the code of the example finds the key.
+TEST_P(FurtherShapeRow, ExamplesContainTheKeyLetter) {
+    const ShapeRow& row = rowNamed(GetParam());
+    const std::vector<CodeSource> sources = codeSources(row.examples);
+    ASSERT_FALSE(sources.empty());
+    const QList<uint> examples = row.examples.toUcs4();
+    EXPECT_GE(examples.size(), 2) << "too few example characters to trust the shape";
+    const QList<uint> shown = shownExample(row).toUcs4();
+    ASSERT_EQ(shown.size(), 1) << "the picture shows one example character";
+    EXPECT_TRUE(examples.contains(shown.front())) << "the example shown is not in examples";
+
+    const char letter = static_cast<char>(row.key + ('a' - 'A'));
+    for (const uint example : examples) {
+        SCOPED_TRACE(characterText(example).toStdString());
+        for (const CodeSource& source : sources) {
+            if (source.generation < 5 && kFifthGenerationOnly.contains(row.name)) continue;
+            SCOPED_TRACE(source.name);
+            const std::vector<std::string> codes = mainCodes(source.codes, example);
+            ASSERT_FALSE(codes.empty()) << "the example is not in the table";
+            for (const std::string& code : codes)
+                EXPECT_NE(code.find(letter), std::string::npos) << "code " << code;
         }
     }
 }
+
+// Shapes found only in simplified characters: ⺍ (学, 觉), whose traditional forms have 𦥯.
+const QStringList kSimplifiedOnly{QStringLiteral("f3")};
+
+// Radicals that Taiwan writes as characters but Big5 leaves out.
+const QString kRadicalsOutsideBig5 = QStringLiteral("巛幺隶");
+
+// The drill teaches Taiwan forms: every example is a character of Big5, the Taiwan code
+// page, which has neither 义 nor 电 nor 开 nor 兑 (but 兌).
+TEST_P(FurtherShapeRow, ExamplesAreTaiwanForms) {
+    const ShapeRow& row = rowNamed(GetParam());
+    if (kSimplifiedOnly.contains(row.name)) GTEST_SKIP() << "no Taiwan form has this shape";
+    for (const uint example : row.examples.toUcs4()) {
+        if (kRadicalsOutsideBig5.contains(characterText(example))) continue;
+        QStringEncoder big5("Big5");
+        ASSERT_TRUE(big5.isValid()) << "Qt without the Big5 codec";
+        const QByteArray bytes = big5.encode(characterText(example));
+        EXPECT_FALSE(big5.hasError() || bytes.size() != 2) << characterText(example).toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(FurtherShapes, FurtherShapeRow, ::testing::ValuesIn(rowNames(false)),
+                         [](const auto& info) { return info.param; });
+
+struct MalformedTable {
+    const char* name;
+    QString text;
+};
+
+void PrintTo(const MalformedTable& c, std::ostream* os) { *os << c.name; }
+
+class MalformedShapeTable : public ::testing::TestWithParam<MalformedTable> {};
 
 // The generator stops on a malformed table rather than drawing a wrong set.
-TEST(ShapeTable, RefusesMalformedTables) {
-    const QString header =
-        QStringLiteral("name\tkey\tcodepoints\tdescription\texamples\tdrawing\n");
-    const struct {
-        const char* what;
-        QString text;
-    } cases[] = {
-        {"missing column", QStringLiteral("name\tkey\tcodepoints\n")},
-        {"lower-case key", header + QStringLiteral("a\ta\tU+65E5\tsun\t\t\n")},
-        {"bad code point", header + QStringLiteral("a\tA\t65E5\tsun\t\t\n")},
-        {"code point beyond Unicode", header + QStringLiteral("a\tA\tU+110000\tsun\t\t\n")},
-        {"name with x", header + QStringLiteral("x\tX\tU+65E5\tsun\t\t\n")},
-        {"repeated name",
-         header + QStringLiteral("a\tA\tU+65E5\tsun\t\t\na\tA\tU+65E5\tsun\t\t\n")},
-        {"short row", header + QStringLiteral("a\tA\tU+65E5\n")},
-    };
+TEST_P(MalformedShapeTable, IsRefused) {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.what);
-        const QString path = dir.filePath(QStringLiteral("shapes.tsv"));
-        QFile file(path);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        file.write(c.text.toUtf8());
-        file.close();
-        QString error;
-        EXPECT_FALSE(ShapeTable::read(path, &error).has_value());
-        EXPECT_FALSE(error.isEmpty());
-    }
+    const QString path = dir.filePath(QStringLiteral("shapes.tsv"));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(GetParam().text.toUtf8());
+    file.close();
+    QString error;
+    EXPECT_FALSE(ShapeTable::read(path, &error).has_value());
+    EXPECT_FALSE(error.isEmpty());
+}
+
+const QString kHeader =
+    QStringLiteral("name\tkey\tcodepoints\tdescription\texamples\tdrawing\tcontext\n");
+
+const MalformedTable kMalformedTables[] = {
+    {"missing_columns", QStringLiteral("name\tkey\tcodepoints\n")},
+    {"missing_context_column",
+     QStringLiteral("name\tkey\tcodepoints\tdescription\texamples\tdrawing\n"
+                    "a\tA\tU+65E5\tsun\t\t\n")},
+    {"lower_case_key", kHeader + QStringLiteral("a\ta\tU+65E5\tsun\t\t\t\n")},
+    {"bad_code_point", kHeader + QStringLiteral("a\tA\t65E5\tsun\t\t\t\n")},
+    {"code_point_beyond_unicode", kHeader + QStringLiteral("a\tA\tU+110000\tsun\t\t\t\n")},
+    {"name_with_x", kHeader + QStringLiteral("x\tX\tU+65E5\tsun\t\t\t\n")},
+    {"repeated_name",
+     kHeader + QStringLiteral("a\tA\tU+65E5\tsun\t\t\t\na\tA\tU+65E5\tsun\t\t\t\n")},
+    {"short_row", kHeader + QStringLiteral("a\tA\tU+65E5\n")},
+};
+
+INSTANTIATE_TEST_SUITE_P(Faults, MalformedShapeTable, ::testing::ValuesIn(kMalformedTables),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The same rows, well formed, are read: the faults above are refused for their fault.
+TEST(ShapeTable, ReadsAWellFormedTable) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("shapes.tsv"));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write((kHeader + QStringLiteral("a\tA\tU+65E5\tsun\t\t\t\n"
+                                         "a1\tA\tU+66F0\tsay\t書曹\t\tcut 書 contours 0,1,2\n"))
+                   .toUtf8());
+    file.close();
+    QString error;
+    const std::optional<ShapeTable> read = ShapeTable::read(path, &error);
+    ASSERT_TRUE(read.has_value()) << error.toStdString();
+    ASSERT_EQ(read->rows().size(), 2u);
+    const ShapeRow& say = read->rows()[1];
+    EXPECT_EQ(say.key, 'A');
+    EXPECT_EQ(say.text, QStringLiteral("曰"));
+    EXPECT_EQ(say.examples, QStringLiteral("書曹"));
+    EXPECT_EQ(say.context, QStringLiteral("cut 書 contours 0,1,2"));
 }
 
 }  // namespace

@@ -28,6 +28,7 @@
 #include "window/font_faces.h"
 #include "window/form1_layout.h"
 #include "window/key_box.h"
+#include "window/key_hold.h"
 #include "window/picture_files.h"
 #include "window/push_button.h"
 #include "window/tight_label.h"
@@ -177,8 +178,12 @@ MainWindow::MainWindow(const drill::DrillClock& clock, drill::RandomSource& rand
     timer1_.setObjectName(QStringLiteral("Timer1"));
     timer1_.setInterval(kClockIntervalMs);
     timer1_.setTimerType(Qt::PreciseTimer);
-    connect(&timer1_, &QTimer::timeout, this,
-            [this] { route([this] { controller_.ClockTick(); }); });
+    connect(&timer1_, &QTimer::timeout, this, [this] {
+        // From the first tick on, the key box has the keyboard (the tick gives it the focus)
+        // and judges the keys.
+        keyHold_->release();
+        route([this] { controller_.ClockTick(); });
+    });
 
     timer2_.setParent(this);
     timer2_.setObjectName(QStringLiteral("Timer2"));
@@ -231,9 +236,15 @@ void MainWindow::buildControls() {
     combo1_->setCurrentIndex(-1);
     combo1_->setAccessibleName(durationHint->text());
 
+    keyHold_ = new KeyHold(this);
     command1_ = addButton("Command1", kStartText, layout::kCommand1, counterFont);
-    connect(command1_, &QPushButton::clicked, this,
-            [this] { route([this] { controller_.StartClick(); }); });
+    connect(command1_, &QPushButton::clicked, this, [this] {
+        route([this] { controller_.StartClick(); });
+        // Start has just disabled itself, and the focus has moved on to Exit until the first
+        // tick hands it to the key box. A second Enter or Space in that tenth of a second
+        // (a double press) would click Exit and end the drill: keys wait for the first tick.
+        if (timer1_.isActive()) keyHold_->hold();
+    });
     command2_ = addButton("Command2", kExitText, layout::kCommand2, counterFont);
     connect(command2_, &QPushButton::clicked, this,
             [this] { route([this] { controller_.ExitClick(); }); });
@@ -392,6 +403,7 @@ std::string MainWindow::showInputBox(std::string_view prompt, std::string_view t
 void MainWindow::endProgram() {
     if (ended_) return;
     ended_ = true;
+    keyHold_->release();
     timer1_.stop();
     timer2_.stop();
     hide();

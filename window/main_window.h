@@ -28,6 +28,7 @@ class RandomSource;
 namespace window {
 
 class KeyBox;
+class KeyHold;
 
 class MainWindow final : public QWidget, public drill::DrillWindow {
 public:
@@ -90,6 +91,7 @@ private:
     QComboBox* combo1_ = nullptr;
     QGroupBox* frame2_ = nullptr;
     KeyBox* text1_ = nullptr;
+    KeyHold* keyHold_ = nullptr;       // keys wait from Start to the first tick
     std::array<QLabel*, 7> labels_{};  // Label1 to Label7
 
     QTimer timer1_;  // the drill clock, one tick of 100 ms

@@ -334,7 +334,21 @@ void MainWindow::focusKeyBox() {
     // tick comes, and focusing the key box then would take the keyboard back from it.
     // The first tick after the box closes gives the key box the focus.
     if (QApplication::activeModalWidget() != nullptr) return;
+    // An open popup (Combo1's list, a context menu) grabs the keyboard whoever has the
+    // focus: the letters would move through the list while the clock runs.
+    closePopups();
     text1_->setFocus(Qt::OtherFocusReason);
+}
+
+void MainWindow::closePopups() {
+    combo1_->hidePopup();
+    // Any other popup of this window, the innermost first. One that does not close (it
+    // refuses, or is not ours) ends the loop.
+    while (QWidget* const popup = QApplication::activePopupWidget()) {
+        const QWidget* owner = popup->parentWidget();
+        while (owner != nullptr && owner != this) owner = owner->parentWidget();
+        if (owner == nullptr || !popup->close()) break;
+    }
 }
 
 void MainWindow::setKeyBoxText(std::string_view text) { text1_->setText(fromUtf8(text)); }

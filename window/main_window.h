@@ -74,6 +74,8 @@ private:
                        const QFont& font);
     QPushButton* addButton(const char* name, const char* text, QRect rect, const QFont& font);
     QLabel* addPictureBox(const char* name, QRect rect);
+    // Closes the list of Combo1 and any other popup of this window that is open.
+    void closePopups();
     // Runs a handler unless the program has ended.
     template <typename Handler>
     void route(Handler handler);

@@ -2,8 +2,11 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// Who has the keyboard around a drill: the keys between Start and the first tick.
+// Who has the keyboard around a drill: the keys between Start and the first tick, and the
+// popups a tick closes.
 #include <QApplication>
+#include <QComboBox>
+#include <QMenu>
 #include <QPushButton>
 #include <QTest>
 #include <ostream>
@@ -87,6 +90,50 @@ TEST_F(DrillKeyboardTest, TheCustomDurationBoxStillTakesItsKeys) {
     ASSERT_TRUE(answer.answered());
     EXPECT_EQ(window_->session().drillTicks, 120);
 }
+
+struct PopupCase {
+    const char* name;
+    bool list;  // Combo1's list, or a menu of the window
+};
+
+class PopupTest : public DrillKeyboardTest, public ::testing::WithParamInterface<PopupCase> {};
+
+TEST_P(PopupTest, TheTickClosesAnOpenPopupAndTheKeyBoxJudgesAgain) {
+    draw_.drawRows({kRowA1});
+    open();
+    startDrill(0);
+    tick(timer1());
+    auto* const combo = control<QComboBox>("Combo1");
+    QMenu menu(window_.get());
+    menu.addAction(QStringLiteral("一"));
+    menu.addAction(QStringLiteral("二"));
+    if (GetParam().list) {
+        combo->showPopup();
+    } else {
+        menu.popup(window_->mapToGlobal(QPoint(20, 20)));
+    }
+    ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activePopupWidget() != nullptr; }));
+    // While it is open the popup takes the letters, whoever has the focus.
+    press(Qt::Key_A);
+    press(Qt::Key_Down);
+    EXPECT_EQ(correct(), 0);
+    EXPECT_EQ(wrong(), 0);
+
+    tick(timer1());
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+    EXPECT_FALSE(menu.isVisible());
+    EXPECT_EQ(focus(), control<QWidget>("Text1"));
+    EXPECT_EQ(combo->currentIndex(), 0);  // closing the list chose nothing
+    press(Qt::Key_A);
+    EXPECT_EQ(correct(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(DuringADrill, PopupTest,
+                         ::testing::Values(PopupCase{"duration_list", true},
+                                           PopupCase{"window_menu", false}),
+                         [](const ::testing::TestParamInfo<PopupCase>& info) {
+                             return info.param.name;
+                         });
 
 }  // namespace
 }  // namespace window::testing

@@ -188,6 +188,8 @@ MainWindow::MainWindow(const drill::DrillClock& clock, drill::RandomSource& rand
     timer2_.setParent(this);
     timer2_.setObjectName(QStringLiteral("Timer2"));
     timer2_.setInterval(kMarkIntervalMs);
+    // A coarse timer may fire up to 5 % late: a mark would stay on screen for 1050 ms.
+    timer2_.setTimerType(Qt::PreciseTimer);
     connect(&timer2_, &QTimer::timeout, this,
             [this] { route([this] { controller_.MarkTimerTick(); }); });
 }

@@ -136,8 +136,9 @@ QImage loadBackground() {
     return reader.read();
 }
 
-// Timer enabled states follow the classic timer: enabling a running timer does not restart
-// its period.
+// Enabling a running timer leaves its period alone. Restarted by every key, Timer2 would
+// never fire while the keys come faster than one a second, and a mark once shown would stay
+// for good; this way a mark goes at the end of the period it was shown in, within a second.
 void setTimerEnabled(QTimer& timer, bool enabled) {
     if (!enabled) {
         timer.stop();

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <map>
 #include <stdexcept>
 #include <string>
@@ -83,6 +85,11 @@ TEST_F(DrillControllerTest, ListIndexGivesTheDrillLength) {
     controller.ClockTick();
     EXPECT_EQ(window.label(Label::Label3), "時間尚餘 : 59.9 秒");
 }
+
+// Rows print as their names, in failure messages and in the test list.
+template <typename Row>
+requires requires(const Row& row) { row.name; }
+void PrintTo(const Row& row, std::ostream* out) { *out << row.name; }
 
 struct TypedDuration {
     const char* name;

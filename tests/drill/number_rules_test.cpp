@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <cmath>
 #include <limits>
 #include <optional>
@@ -15,6 +17,11 @@ namespace drill {
 namespace {
 
 constexpr double kInf = std::numeric_limits<double>::infinity();
+
+// Rows print as their names, in failure messages and in the test list.
+template <typename Row>
+requires requires(const Row& row) { row.name; }
+void PrintTo(const Row& row, std::ostream* out) { *out << row.name; }
 
 // Every table below names its rows, so that a failing row is reported on its own.
 template <typename Row>

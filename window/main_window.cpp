@@ -344,13 +344,16 @@ void MainWindow::focusKeyBox() {
 }
 
 void MainWindow::closePopups() {
+    if (QApplication::activePopupWidget() == nullptr) return;  // the usual tick: nothing open
     combo1_->hidePopup();
     // Any other popup of this window, the innermost first. One that does not close (it
     // refuses, or is not ours) ends the loop.
     while (QWidget* const popup = QApplication::activePopupWidget()) {
         const QWidget* owner = popup->parentWidget();
         while (owner != nullptr && owner != this) owner = owner->parentWidget();
-        if (owner == nullptr || !popup->close()) break;
+        if (owner == nullptr) break;
+        popup->close();
+        if (QApplication::activePopupWidget() == popup) break;
     }
 }
 

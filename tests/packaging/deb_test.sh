@@ -84,6 +84,9 @@ awk '$1 !~ /^d/ { print $6 }' "$work/contents" | sed 's|^\./|/|' | sort >"$work/
   echo /usr/bin/cangjie-drill
   echo "/usr/share/applications/$app_id.desktop"
   echo "/usr/share/icons/hicolor/scalable/apps/$app_id.svg"
+  for size in 16 22 24 32 48 64 128 256; do
+    echo "/usr/share/icons/hicolor/${size}x$size/apps/$app_id.png"
+  done
   echo "/usr/share/metainfo/$app_id.metainfo.xml"
 } | sort >"$work/expected"
 # Everything but the pictures and any documentation must be exactly the expected files: no

@@ -34,12 +34,20 @@ cmake --install "$build" --prefix "$prefix" >"$work/install.log" ||
 exe=$prefix/bin/cangjie-drill
 desktop=$prefix/share/applications/$app_id.desktop
 metainfo=$prefix/share/metainfo/$app_id.metainfo.xml
-icon=$prefix/share/icons/hicolor/scalable/apps/$app_id.svg
+hicolor=$prefix/share/icons/hicolor
 pic=$prefix/share/cangjie-drill/pic
 
 [[ -f $exe && -x $exe ]] || fail "no executable $exe"
-for file in "$desktop" "$metainfo" "$icon"; do
+for file in "$desktop" "$metainfo" "$hicolor/scalable/apps/$app_id.svg"; do
   [[ -f $file ]] || fail "not installed: $file"
+done
+
+# The icon at every size a desktop asks for, each a PNG of the size its folder names.
+for size in 16 22 24 32 48 64 128 256; do
+  png=$hicolor/${size}x$size/apps/$app_id.png
+  [[ -f $png ]] || fail "no ${size}x$size icon: $png"
+  [[ $(identify -format '%m %wx%h' "$png") == "PNG ${size}x$size" ]] ||
+    fail "$png is $(identify -format '%m %wx%h' "$png"), not a ${size}x$size PNG"
 done
 
 # The pictures: all 108, the two marks among them, each a Windows bitmap.

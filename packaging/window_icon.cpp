@@ -12,7 +12,7 @@
 namespace packaging {
 
 QIcon windowIcon() {
-    // Whatever sizes packaging/CMakeLists.txt drew: each PNG brings its own size.
+    // Whatever sizes packaging/CMakeLists.txt compiled in: each PNG brings its own size.
     const QDir folder(QStringLiteral(":/window-icon"));
     QIcon icon;
     for (const QString& name : folder.entryList(QDir::Files)) {

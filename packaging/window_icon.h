@@ -3,7 +3,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The program's own icon for its windows: the project's icon, drawn at build time from its
-// SVG at every size installed beside it, and compiled into the program.
+// SVG at the sizes title bars and task switchers use, and compiled into the program.
 #pragma once
 
 #include <QIcon>

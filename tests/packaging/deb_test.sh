@@ -64,7 +64,8 @@ field() { dpkg-deb --field "$deb" "$1"; }
 [[ $(field Version) == 1.0.0 ]] || fail "Version is $(field Version)"
 [[ $(field Architecture) == "$arch" ]] || fail "Architecture is $(field Architecture)"
 [[ $(field Section) == education ]] || fail "Section is $(field Section)"
-[[ $(field Maintainer) == "Cangjie Drill developers" ]] || fail "Maintainer is $(field Maintainer)"
+[[ $(field Maintainer) == "Cangjie Drill developers <developers@cangjiedrill.github.io>" ]] ||
+  fail "Maintainer is $(field Maintainer)"
 depends=$(field Depends)
 echo "Depends: $depends"
 # Whole names in the comma-separated list, with or without a version.
@@ -84,12 +85,17 @@ awk '$1 !~ /^d/ { print $6 }' "$work/contents" | sed 's|^\./|/|' | sort >"$work/
   echo /usr/bin/cangjie-drill
   echo "/usr/share/applications/$app_id.desktop"
   echo "/usr/share/icons/hicolor/scalable/apps/$app_id.svg"
+  for size in 16 22 24 32 48 64 128 256; do
+    echo "/usr/share/icons/hicolor/${size}x$size/apps/$app_id.png"
+  done
   echo "/usr/share/metainfo/$app_id.metainfo.xml"
+  echo /usr/share/man/man1/cangjie-drill.1.gz
+  echo /usr/share/doc/cangjie-drill/copyright
+  echo /usr/share/doc/cangjie-drill/changelog.gz
 } | sort >"$work/expected"
-# Everything but the pictures and any documentation must be exactly the expected files: no
-# build tools, static libraries or headers in the package.
-grep -v -e '^/usr/share/cangjie-drill/pic/' -e '^/usr/share/doc/cangjie-drill/' "$work/files" \
-  >"$work/others" || true
+# Everything but the pictures must be exactly the expected files: no build tools, static
+# libraries or headers in the package.
+grep -v -e '^/usr/share/cangjie-drill/pic/' "$work/files" >"$work/others" || true
 diff -u "$work/expected" "$work/others" || fail "the package's files differ from the expected list"
 pictures=$(grep -c '^/usr/share/cangjie-drill/pic/[a-z0-9]*\.bmp$' "$work/files" || true)
 [[ $pictures -eq 108 ]] || fail "the package holds $pictures pictures, not 108"

@@ -34,13 +34,36 @@ cmake --install "$build" --prefix "$prefix" >"$work/install.log" ||
 exe=$prefix/bin/cangjie-drill
 desktop=$prefix/share/applications/$app_id.desktop
 metainfo=$prefix/share/metainfo/$app_id.metainfo.xml
-icon=$prefix/share/icons/hicolor/scalable/apps/$app_id.svg
+hicolor=$prefix/share/icons/hicolor
 pic=$prefix/share/cangjie-drill/pic
+manual=$prefix/share/man/man1/cangjie-drill.1.gz
+doc=$prefix/share/doc/cangjie-drill
 
 [[ -f $exe && -x $exe ]] || fail "no executable $exe"
-for file in "$desktop" "$metainfo" "$icon"; do
+for file in "$desktop" "$metainfo" "$hicolor/scalable/apps/$app_id.svg" "$manual" \
+  "$doc/copyright" "$doc/changelog.gz"; do
   [[ -f $file ]] || fail "not installed: $file"
 done
+
+# The icon at every size a desktop asks for, each a PNG of the size its folder names.
+for size in 16 22 24 32 48 64 128 256; do
+  png=$hicolor/${size}x$size/apps/$app_id.png
+  [[ -f $png ]] || fail "no ${size}x$size icon: $png"
+  [[ $(identify -format '%m %wx%h' "$png") == "PNG ${size}x$size" ]] ||
+    fail "$png is $(identify -format '%m %wx%h' "$png"), not a ${size}x$size PNG"
+done
+
+# The manual page and the changelog as Debian keeps them: the project's text, compressed
+# by gzip without a name or a time stamp, so the same source gives the same bytes.
+here_packaging=$here/../../packaging
+for pair in "$manual:cangjie-drill.1" "$doc/changelog.gz:changelog"; do
+  gz=${pair%%:*}
+  gzip -dc "$gz" | cmp -s - "$here_packaging/${pair#*:}" || fail "$gz is not packaging/${pair#*:}"
+  # Bytes 4-7 of a gzip header are its time stamp; flag 8 in byte 3 says a name follows.
+  header=$(od -An -tu1 -N8 "$gz" | xargs)
+  [[ $header == "31 139 8 0 0 0 0 0" ]] || fail "$gz keeps a name or a time stamp: $header"
+done
+cmp -s "$doc/copyright" "$here_packaging/copyright" || fail "$doc/copyright is not packaging/copyright"
 
 # The pictures: all 108, the two marks among them, each a Windows bitmap.
 shopt -s nullglob

@@ -8,7 +8,6 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QGroupBox>
-#include <QImageReader>
 #include <QInputDialog>
 #include <QLabel>
 #include <QMessageBox>
@@ -18,7 +17,6 @@
 #include <array>
 #include <cstdint>
 #include <cstring>
-#include <future>
 #include <utility>
 
 #ifdef __GLIBC__
@@ -26,6 +24,7 @@
 #endif
 
 #include "window/font_faces.h"
+#include "window/form1_background.h"
 #include "window/form1_layout.h"
 #include "window/key_box.h"
 #include "window/picture_files.h"
@@ -127,14 +126,6 @@ void keepPictureBuffersInHeap() {
 #endif
 }
 
-// Only the part of the background the window shows is decoded; its bottom rows would be
-// cut off anyway.
-QImage loadBackground() {
-    QImageReader reader(QStringLiteral(":/form1/background.jpg"));
-    reader.setClipRect(QRect(QPoint(0, 0), layout::kClientSize));
-    return reader.read();
-}
-
 // Timer enabled states follow the classic timer: enabling a running timer does not restart
 // its period.
 void setTimerEnabled(QTimer& timer, bool enabled) {
@@ -152,10 +143,6 @@ MainWindow::MainWindow(const drill::DrillClock& clock, drill::RandomSource& rand
     : QWidget(parent),
       pictureFolders_(std::move(pictureFolders)),
       controller_(*this, clock, random, std::move(buildStamp)) {
-    // The background's JPEG decode (and the loading of the JPEG plug-in before it) runs on
-    // a second core while the controls and their fonts are made: about a tenth of the
-    // start-up.
-    auto pendingBackground = std::async(std::launch::async, loadBackground);
     keepPictureBuffersInHeap();
     // Unhinted text, in every control and box of the window (they inherit it): hinting the
     // CJK faces makes FreeType's auto-hinter read glyphs all over each font file, 8 MB of
@@ -171,7 +158,6 @@ MainWindow::MainWindow(const drill::DrillClock& clock, drill::RandomSource& rand
                    Qt::WindowCloseButtonHint);
     setFixedSize(layout::kClientSize);
     buildControls();
-    background_ = pendingBackground.get();
 
     timer1_.setParent(this);
     timer1_.setObjectName(QStringLiteral("Timer1"));
@@ -402,9 +388,7 @@ void MainWindow::endProgram() {
 
 void MainWindow::paintEvent(QPaintEvent* /*event*/) {
     QPainter painter(this);
-    // Drawn at its own size from the top left; the window cuts off its bottom.
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.drawImage(QPoint(0, 0), background_);
+    paintBackground(painter);
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {

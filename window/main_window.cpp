@@ -345,12 +345,15 @@ std::optional<std::string> MainWindow::loadMarkPictures() {
 
 void MainWindow::showPromptPicture(std::string_view pictureName) {
     const QString name = fromUtf8(pictureName);
+    // The old prompt goes before the new one is read: a key then holds two picture buffers
+    // at most (the decoded file and the fitted picture), not three. Nothing is painted in
+    // between.
+    image3_->clear();
     if (const auto picture = loadPicture(pictureFolders_, name)) {
         image3_->setPixmap(QPixmap::fromImage(fittedToBox(*picture, *image3_)));
         return;
     }
     // The drill goes on with an empty picture: the key still scores.
-    image3_->clear();
     qCWarning(lcDrill).noquote() << "picture" << name + QStringLiteral(".bmp")
                                  << "is missing or unreadable in"
                                  << pictureFolders_.join(QStringLiteral(" and "));

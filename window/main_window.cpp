@@ -19,10 +19,6 @@
 #include <cstring>
 #include <utility>
 
-#ifdef __GLIBC__
-#include <malloc.h>
-#endif
-
 #include "window/font_faces.h"
 #include "window/form1_background.h"
 #include "window/form1_layout.h"
@@ -113,19 +109,6 @@ QImage fittedToBox(const QImage& picture, const QLabel& box) {
     return fitted;
 }
 
-// Each prompt allocates and frees a few blocks of about 830 KB. glibc would hand the freed
-// memory back to the kernel after nearly every key and fault it in again on the next, which
-// on a virtual machine costs more than reading and drawing the picture. Blocks of this size
-// stay in the heap, and up to 4 MB of free heap is kept for the next prompt.
-void keepPictureBuffersInHeap() {
-#ifdef __GLIBC__
-    constexpr int kMmapThresholdBytes = 2 * 1024 * 1024;
-    constexpr int kTrimThresholdBytes = 4 * 1024 * 1024;
-    mallopt(M_MMAP_THRESHOLD, kMmapThresholdBytes);
-    mallopt(M_TRIM_THRESHOLD, kTrimThresholdBytes);
-#endif
-}
-
 // Timer enabled states follow the classic timer: enabling a running timer does not restart
 // its period.
 void setTimerEnabled(QTimer& timer, bool enabled) {
@@ -143,7 +126,6 @@ MainWindow::MainWindow(const drill::DrillClock& clock, drill::RandomSource& rand
     : QWidget(parent),
       pictureFolders_(std::move(pictureFolders)),
       controller_(*this, clock, random, std::move(buildStamp)) {
-    keepPictureBuffersInHeap();
     // Unhinted text, in every control and box of the window (they inherit it): hinting the
     // CJK faces makes FreeType's auto-hinter read glyphs all over each font file, 8 MB of
     // them at start-up. At these sizes the text looks the same.

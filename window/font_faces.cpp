@@ -40,6 +40,8 @@ QFont windowFont(const char* face, double points, bool bold) {
 
 void preferTraditionalChineseFallback() {
     QFont font = QApplication::font();
+    // Like the window's own text: Chinese needs no OpenType shaping.
+    font.setStyleStrategy(QFont::PreferNoShaping);
     // The same Ming face the labels use: Chinese desktops drew their dialogs in it, and a
     // face already open costs no memory or start-up time.
     font.setFamilies(

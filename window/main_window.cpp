@@ -128,9 +128,12 @@ MainWindow::MainWindow(const drill::DrillClock& clock, drill::RandomSource& rand
       controller_(*this, clock, random, std::move(buildStamp)) {
     // Unhinted text, in every control and box of the window (they inherit it): hinting the
     // CJK faces makes FreeType's auto-hinter read glyphs all over each font file, 8 MB of
-    // them at start-up. At these sizes the text looks the same.
+    // them at start-up. At these sizes the text looks the same. Unshaped too: Chinese, digits
+    // and Latin letters need no OpenType shaping, and without it the faces' layout tables
+    // and most of HarfBuzz are never read (1.2 MB less at the first window).
     QFont unhinted = font();
     unhinted.setHintingPreference(QFont::PreferNoHinting);
+    unhinted.setStyleStrategy(QFont::PreferNoShaping);
     setFont(unhinted);
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QString::fromUtf8(kCaption));

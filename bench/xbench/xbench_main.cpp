@@ -9,10 +9,12 @@
 //   xbench countdown [--idle-from S] [--idle-for S] PROGRAM...
 //                                                 Enter on Start to the time-over box mapped,
 //                                                 and the CPU used while the drill runs idle
-//   xbench drill     [--key-every MS] PROBE_PROGRAM...
+//   xbench drill     [--key-every MS] [--list-item N] [--timeout S] PROBE_PROGRAM...
 //                                                 a whole drill with the right key every MS:
 //                                                 key press to changed prompt pixels, RSS
-//                                                 at the first window and after the drill
+//                                                 at the first window and after the drill;
+//                                                 the duration list's item N is chosen with
+//                                                 keys first (none: the default minute)
 //   xbench idle      [--idle-for S] PROGRAM...    CPU used by a program left alone
 //   xbench keypixel  [--samples N] PROGRAM...     key press to changed pixels, any program
 //   xbench burst     [--keys N] PROBE_PROGRAM...  keys judged per second under a burst
@@ -201,6 +203,22 @@ int runDrill(XSession& x, const Options& options) {
     const long hwmFirst = child.statusKb("VmHWM").value_or(-1);
     const long rssFirst = child.statusKb("VmRSS").value_or(-1);
     const auto every = std::chrono::milliseconds(static_cast<int>(options.get("key-every", 200)));
+    const auto timeout = std::chrono::seconds(static_cast<int>(options.get("timeout", 90)));
+    if (const int item = static_cast<int>(options.get("list-item", -1)); item >= 0) {
+        // From Start, past Exit to the duration list; its first item, then down to N, and
+        // back to Start. Spaced out, so that no two taps look like a held key.
+        const auto press = [&x](KeySym keysym) {
+            x.tap(keysym);
+            sleepWatching(x, std::chrono::milliseconds(50), "\x01");
+        };
+        for (const KeySym keysym : {XK_Tab, XK_Tab, XK_Home}) press(keysym);
+        for (int i = 0; i < item; ++i) press(XK_Down);
+        x.key(XK_Shift_L, true);
+        press(XK_Tab);
+        press(XK_Tab);
+        x.key(XK_Shift_L, false);
+        x.flush();
+    }
 
     x.tap(XK_Return);
     const auto t0 = Clock::now();
@@ -213,7 +231,7 @@ int runDrill(XSession& x, const Options& options) {
     long hwmFirstKey = -1;
     long hwmLastKey = -1;
     auto slot = Clock::now();
-    while (!over && Clock::now() - t0 < std::chrono::seconds(90)) {
+    while (!over && Clock::now() - t0 < timeout) {
         expected = expectedKey(child, expected);
         if (expected) {
             if (const auto latency =

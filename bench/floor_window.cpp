@@ -6,6 +6,7 @@
 
 #include <QKeyEvent>
 #include <QLabel>
+#include <cstdio>
 
 #include "window/form1_layout.h"
 
@@ -13,12 +14,25 @@ FloorWindow::FloorWindow(QWidget* parent)
     : QWidget(parent), label_(new QLabel(QStringLiteral("floor"), this)) {
     setWindowTitle(QStringLiteral("floor-window"));
     setFixedSize(window::layout::kClientSize);
-    // Where the drill draws its prompt, so the end-to-end key figure grabs the same rectangle.
+    // Where the drill draws its prompt, and under the prompt box's name: the end-to-end key
+    // figure grabs the same rectangle.
+    label_->setObjectName(QStringLiteral("Image3"));
     label_->setGeometry(window::layout::kImage3);
     label_->setAlignment(Qt::AlignCenter);
     QFont font = label_->font();
     font.setPixelSize(96);
     label_->setFont(font);
+}
+
+void FloorWindow::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    // Like the drill's probe: where the label is, in window device pixels, for xbench.
+    const qreal ratio = devicePixelRatioF();
+    const QRect rect = label_->geometry();
+    std::printf("rect %s %d %d %d %d\n", qPrintable(label_->objectName()), qRound(rect.x() * ratio),
+                qRound(rect.y() * ratio), qRound(rect.width() * ratio),
+                qRound(rect.height() * ratio));
+    std::fflush(stdout);
 }
 
 void FloorWindow::keyPressEvent(QKeyEvent* event) {

@@ -15,6 +15,7 @@ public:
     explicit FloorWindow(QWidget* parent = nullptr);
 
 protected:
+    void showEvent(QShowEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
 private:

@@ -40,6 +40,11 @@ QFont windowFont(const char* face, double points, bool bold) {
 
 void preferTraditionalChineseFallback() {
     QFont font = QApplication::font();
+    // Like the window's own text: Chinese needs no OpenType shaping, and unhinted, or
+    // FreeType's auto-hinter reads a hundred sample glyphs all over the Ming face's file
+    // (2.6 MB) to size its blue zones the first time a box or list shows Chinese.
+    font.setStyleStrategy(QFont::PreferNoShaping);
+    font.setHintingPreference(QFont::PreferNoHinting);
     // The same Ming face the labels use: Chinese desktops drew their dialogs in it, and a
     // face already open costs no memory or start-up time.
     font.setFamilies(

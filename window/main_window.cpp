@@ -8,7 +8,6 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QGroupBox>
-#include <QImageReader>
 #include <QInputDialog>
 #include <QLabel>
 #include <QMessageBox>
@@ -18,14 +17,10 @@
 #include <array>
 #include <cstdint>
 #include <cstring>
-#include <future>
 #include <utility>
 
-#ifdef __GLIBC__
-#include <malloc.h>
-#endif
-
 #include "window/font_faces.h"
+#include "window/form1_background.h"
 #include "window/form1_layout.h"
 #include "window/key_box.h"
 #include "window/key_hold.h"
@@ -115,27 +110,6 @@ QImage fittedToBox(const QImage& picture, const QLabel& box) {
     return fitted;
 }
 
-// Each prompt allocates and frees a few blocks of about 830 KB. glibc would hand the freed
-// memory back to the kernel after nearly every key and fault it in again on the next, which
-// on a virtual machine costs more than reading and drawing the picture. Blocks of this size
-// stay in the heap, and up to 4 MB of free heap is kept for the next prompt.
-void keepPictureBuffersInHeap() {
-#ifdef __GLIBC__
-    constexpr int kMmapThresholdBytes = 2 * 1024 * 1024;
-    constexpr int kTrimThresholdBytes = 4 * 1024 * 1024;
-    mallopt(M_MMAP_THRESHOLD, kMmapThresholdBytes);
-    mallopt(M_TRIM_THRESHOLD, kTrimThresholdBytes);
-#endif
-}
-
-// Only the part of the background the window shows is decoded; its bottom rows would be
-// cut off anyway.
-QImage loadBackground() {
-    QImageReader reader(QStringLiteral(":/form1/background.jpg"));
-    reader.setClipRect(QRect(QPoint(0, 0), layout::kClientSize));
-    return reader.read();
-}
-
 // Enabling a running timer leaves its period alone. Restarted by every key, Timer2 would
 // never fire while the keys come faster than one a second, and a mark once shown would stay
 // for good; this way a mark goes at the end of the period it was shown in, within a second.
@@ -154,16 +128,14 @@ MainWindow::MainWindow(const drill::DrillClock& clock, drill::RandomSource& rand
     : QWidget(parent),
       pictureFolders_(std::move(pictureFolders)),
       controller_(*this, clock, random, std::move(buildStamp)) {
-    // The background's JPEG decode (and the loading of the JPEG plug-in before it) runs on
-    // a second core while the controls and their fonts are made: about a tenth of the
-    // start-up.
-    auto pendingBackground = std::async(std::launch::async, loadBackground);
-    keepPictureBuffersInHeap();
     // Unhinted text, in every control and box of the window (they inherit it): hinting the
     // CJK faces makes FreeType's auto-hinter read glyphs all over each font file, 8 MB of
-    // them at start-up. At these sizes the text looks the same.
+    // them at start-up. At these sizes the text looks the same. Unshaped too: Chinese, digits
+    // and Latin letters need no OpenType shaping, and without it the faces' layout tables
+    // and most of HarfBuzz are never read (1.2 MB less at the first window).
     QFont unhinted = font();
     unhinted.setHintingPreference(QFont::PreferNoHinting);
+    unhinted.setStyleStrategy(QFont::PreferNoShaping);
     setFont(unhinted);
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QString::fromUtf8(kCaption));
@@ -173,7 +145,6 @@ MainWindow::MainWindow(const drill::DrillClock& clock, drill::RandomSource& rand
                    Qt::WindowCloseButtonHint);
     setFixedSize(layout::kClientSize);
     buildControls();
-    background_ = pendingBackground.get();
 
     timer1_.setParent(this);
     timer1_.setObjectName(QStringLiteral("Timer1"));
@@ -390,12 +361,15 @@ std::optional<std::string> MainWindow::loadMarkPictures() {
 
 void MainWindow::showPromptPicture(std::string_view pictureName) {
     const QString name = fromUtf8(pictureName);
+    // The old prompt goes before the new one is read: a key then holds two picture buffers
+    // at most (the decoded file and the fitted picture), not three. Nothing is painted in
+    // between.
+    image3_->clear();
     if (const auto picture = loadPicture(pictureFolders_, name)) {
         image3_->setPixmap(QPixmap::fromImage(fittedToBox(*picture, *image3_)));
         return;
     }
     // The drill goes on with an empty picture: the key still scores.
-    image3_->clear();
     qCWarning(lcDrill).noquote() << "picture" << name + QStringLiteral(".bmp")
                                  << "is missing or unreadable in"
                                  << pictureFolders_.join(QStringLiteral(" and "));
@@ -434,9 +408,7 @@ void MainWindow::endProgram() {
 
 void MainWindow::paintEvent(QPaintEvent* /*event*/) {
     QPainter painter(this);
-    // Drawn at its own size from the top left; the window cuts off its bottom.
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.drawImage(QPoint(0, 0), background_);
+    paintBackground(painter);
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {

@@ -5,7 +5,6 @@
 // Form1, the program's only window: its controls and timers, routed to the drill controller.
 #pragma once
 
-#include <QImage>
 #include <QStringList>
 #include <QTimer>
 #include <QWidget>
@@ -81,7 +80,6 @@ private:
     void route(Handler handler);
 
     QStringList pictureFolders_;
-    QImage background_;
     bool ended_ = false;
 
     // Owned by this widget through Qt parenthood.

@@ -9,16 +9,19 @@
 //   xbench countdown [--idle-from S] [--idle-for S] PROGRAM...
 //                                                 Enter on Start to the time-over box mapped,
 //                                                 and the CPU used while the drill runs idle
-//   xbench drill     [--key-every MS] PROBE_PROGRAM...
+//   xbench drill     [--key-every MS] [--list-item N] [--timeout S] PROBE_PROGRAM...
 //                                                 a whole drill with the right key every MS:
 //                                                 key press to changed prompt pixels, RSS
-//                                                 at the first window and after the drill
+//                                                 at the first window and after the drill;
+//                                                 the duration list's item N is chosen with
+//                                                 keys first (none: the default minute)
 //   xbench idle      [--idle-for S] PROGRAM...    CPU used by a program left alone
 //   xbench keypixel  [--samples N] PROGRAM...     key press to changed pixels, any program
 //   xbench burst     [--keys N] PROBE_PROGRAM...  keys judged per second under a burst
 //
 // Each prints one line of name=value pairs. The pixels watched are those of the prompt box,
-// 433 x 481 at (272, 24) in the window.
+// whose rectangle the program prints when its window shows: "rect Image3 X Y W H" in window
+// device pixels (the drill's probe does, and so does floor-window for its label).
 #include <X11/keysym.h>
 
 #include <algorithm>
@@ -37,10 +40,7 @@
 
 namespace {
 
-constexpr int kPromptX = 272;
-constexpr int kPromptY = 24;
-constexpr int kPromptWidth = 433;
-constexpr int kPromptHeight = 481;
+const std::string kPromptRectLine = "rect Image3 ";
 constexpr auto kMapTimeout = std::chrono::seconds(30);
 constexpr auto kChangeTimeout = std::chrono::milliseconds(150);
 const std::string kTimeOverTitle = "Cangjie Drill";
@@ -85,12 +85,34 @@ std::optional<MappedWindow> sleepWatching(XSession& x, Clock::duration length,
     return x.waitForMap(Clock::now() + length, title, idle);
 }
 
+struct Rect {
+    int x = 0;
+    int y = 0;
+    int width = 0;
+    int height = 0;
+};
+
 // The program's first window: started, mapped, given the keyboard and left to paint.
 struct Started {
     std::unique_ptr<ChildProcess> child;
     MappedWindow window;
     Ms startup{};
+    std::optional<Rect> prompt;  // when the program said where its prompt box is
 };
+
+std::optional<Rect> promptRect(ChildProcess& child) {
+    std::optional<Rect> rect;
+    for (const std::string& line : child.takeLines()) {
+        Rect r;
+        if (line.rfind(kPromptRectLine, 0) == 0 &&
+            std::sscanf(line.c_str() + kPromptRectLine.size(), "%d %d %d %d", &r.x, &r.y, &r.width,
+                        &r.height) == 4 &&
+            r.width > 0 && r.height > 0) {
+            rect = r;
+        }
+    }
+    return rect;
+}
 
 Started start(XSession& x, const Options& options, Clock::duration settle) {
     x.drain();
@@ -98,23 +120,30 @@ Started start(XSession& x, const Options& options, Clock::duration settle) {
     auto child = std::make_unique<ChildProcess>(options.program);
     const auto mapped = x.waitForMap(t0 + kMapTimeout);
     if (!mapped) throw std::runtime_error("the program mapped no window");
-    Started started{std::move(child), *mapped, mapped->at - t0};
+    Started started{std::move(child), *mapped, mapped->at - t0, std::nullopt};
     // No window manager hands out the keyboard here: do what one would.
     x.focus(started.window.id);
     sleepWatching(x, settle, "\x01");  // a title no window has: just wait
+    // Printed when the window showed, before anything else the program says.
+    started.prompt = promptRect(*started.child);
     return started;
 }
 
+const Rect& promptOf(const Started& started) {
+    if (!started.prompt) throw std::runtime_error("the program did not say where its prompt is");
+    return *started.prompt;
+}
+
 // Presses a key and waits for the prompt box's pixels to change.
-std::optional<Ms> keyToPixels(XSession& x, Window window, KeySym keysym) {
-    if (!x.grab(window, kPromptX, kPromptY, kPromptWidth, kPromptHeight)) return std::nullopt;
+std::optional<Ms> keyToPixels(XSession& x, Window window, const Rect& prompt, KeySym keysym) {
+    if (!x.grab(window, prompt.x, prompt.y, prompt.width, prompt.height)) return std::nullopt;
     const std::vector<char> before(x.pixels(), x.pixels() + x.pixelBytes());
     x.key(keysym, true);
     x.flush();
     const auto pressed = Clock::now();
     std::optional<Ms> latency;
     while (Clock::now() - pressed < kChangeTimeout) {
-        if (!x.grab(window, kPromptX, kPromptY, kPromptWidth, kPromptHeight)) break;
+        if (!x.grab(window, prompt.x, prompt.y, prompt.width, prompt.height)) break;
         if (std::memcmp(before.data(), x.pixels(), before.size()) != 0) {
             latency = Clock::now() - pressed;
             break;
@@ -170,9 +199,26 @@ int runCountdown(XSession& x, const Options& options) {
 int runDrill(XSession& x, const Options& options) {
     const Started started = start(x, options, std::chrono::milliseconds(1000));
     ChildProcess& child = *started.child;
+    const Rect& prompt = promptOf(started);
     const long hwmFirst = child.statusKb("VmHWM").value_or(-1);
     const long rssFirst = child.statusKb("VmRSS").value_or(-1);
     const auto every = std::chrono::milliseconds(static_cast<int>(options.get("key-every", 200)));
+    const auto timeout = std::chrono::seconds(static_cast<int>(options.get("timeout", 90)));
+    if (const int item = static_cast<int>(options.get("list-item", -1)); item >= 0) {
+        // From Start, past Exit to the duration list; its first item, then down to N, and
+        // back to Start. Spaced out, so that no two taps look like a held key.
+        const auto press = [&x](KeySym keysym) {
+            x.tap(keysym);
+            sleepWatching(x, std::chrono::milliseconds(50), "\x01");
+        };
+        for (const KeySym keysym : {XK_Tab, XK_Tab, XK_Home}) press(keysym);
+        for (int i = 0; i < item; ++i) press(XK_Down);
+        x.key(XK_Shift_L, true);
+        press(XK_Tab);
+        press(XK_Tab);
+        x.key(XK_Shift_L, false);
+        x.flush();
+    }
 
     x.tap(XK_Return);
     const auto t0 = Clock::now();
@@ -185,10 +231,11 @@ int runDrill(XSession& x, const Options& options) {
     long hwmFirstKey = -1;
     long hwmLastKey = -1;
     auto slot = Clock::now();
-    while (!over && Clock::now() - t0 < std::chrono::seconds(90)) {
+    while (!over && Clock::now() - t0 < timeout) {
         expected = expectedKey(child, expected);
         if (expected) {
-            if (const auto latency = keyToPixels(x, started.window.id, letterKeysym(*expected))) {
+            if (const auto latency =
+                    keyToPixels(x, started.window.id, prompt, letterKeysym(*expected))) {
                 latencies.push_back(latency->count());
             }
             ++presses;
@@ -230,9 +277,11 @@ int runIdle(XSession& x, const Options& options) {
 int runKeyPixel(XSession& x, const Options& options) {
     const Started started = start(x, options, std::chrono::milliseconds(1000));
     const int samples = static_cast<int>(options.get("samples", 30));
+    const Rect& prompt = promptOf(started);
     std::vector<double> latencies;
     for (int i = 0; i < samples; ++i) {
-        if (const auto latency = keyToPixels(x, started.window.id, i % 2 != 0 ? XK_b : XK_a)) {
+        if (const auto latency =
+                keyToPixels(x, started.window.id, prompt, i % 2 != 0 ? XK_b : XK_a)) {
             latencies.push_back(latency->count());
         }
         sleepWatching(x, std::chrono::milliseconds(100), "\x01");

@@ -10,10 +10,12 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPushButton>
 #include <QTest>
 
 #include "tests/window/window_fixture.h"
+#include "window/form1_background.h"
 
 namespace window::testing {
 namespace {
@@ -168,8 +170,11 @@ TEST_F(LayoutTest, MarksAreHiddenAndThePromptAreaEmptyAtStartUp) {
 
 TEST_F(LayoutTest, LabelsOnTheWindowLetTheBackgroundThroughAndLabelsInTheFrameDoNot) {
     const QImage shot = window_->grab().toImage();
-    const QImage background(QStringLiteral(":/form1/background.jpg"));
-    ASSERT_EQ(background.size(), QSize(1005, 797));
+    // The background as the window paints it, at the window's size.
+    QImage background(window_->size(), QImage::Format_RGB32);
+    QPainter painter(&background);
+    paintBackground(painter);
+    painter.end();
     // The bottom-right corner of each label is blank: there the label's own background,
     // if it had one, would show.
     for (const char* name : {"Label1", "Label2", "Label3", "Label8(0)", "Label8(1)", "Label9(0)"}) {

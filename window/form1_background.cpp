@@ -2,22 +2,19 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// Draws the main window's background picture: four white figures carrying white
-// arrow-shaped blocks on a green field. Run at build time; writes a JPEG.
-#include <QCoreApplication>
-#include <QImage>
-#include <QLinearGradient>
+#include "window/form1_background.h"
+
+#include <QColor>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPen>
-#include <QTransform>
-#include <cstdio>
 
+namespace window {
 namespace {
 
-constexpr int kWidth = 1005;
-constexpr int kHeight = 797;
-constexpr int kJpegQuality = 88;
+// A plain field: the JPEG copy of the background written at build time keeps this colour
+// exactly, so the window can be checked against it wherever no figure lies.
+constexpr QColor kField(0x3b, 0x8a, 0x3b);
 
 struct Figure {
     QPointF feet;     // where the figure stands
@@ -34,7 +31,7 @@ constexpr Figure kFigures[] = {
     {{880, 478}, 0.7, false},
 };
 
-void drawFigure(QPainter& painter, const Figure& figure) {
+void paintFigure(QPainter& painter, const Figure& figure) {
     painter.save();
     painter.translate(figure.feet);
     painter.scale(figure.arrowRight ? figure.scale : -figure.scale, figure.scale);
@@ -44,7 +41,7 @@ void drawFigure(QPainter& painter, const Figure& figure) {
     painter.drawEllipse(QPointF(0, -108), 13, 13);            // head
     painter.drawRoundedRect(QRectF(-13, -93, 26, 48), 9, 9);  // body
 
-    QPen limb(Qt::white, 10, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+    const QPen limb(Qt::white, 10, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
     painter.setPen(limb);
     painter.drawLine(QPointF(-6, -50), QPointF(-18, -3));  // legs, one striding
     painter.drawLine(QPointF(6, -50), QPointF(20, -5));
@@ -68,26 +65,12 @@ void drawFigure(QPainter& painter, const Figure& figure) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    const QCoreApplication app(argc, argv);  // for the image format plugins
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: %s OUTPUT.jpg\n", argv[0]);
-        return 2;
-    }
-    QImage image(kWidth, kHeight, QImage::Format_RGB32);
-    QPainter painter(&image);
+void paintBackground(QPainter& painter) {
+    painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
-
-    QLinearGradient field(0, 0, 0, kHeight);
-    field.setColorAt(0, QColor(0x4c, 0xa0, 0x48));
-    field.setColorAt(1, QColor(0x2d, 0x74, 0x2e));
-    painter.fillRect(image.rect(), field);
-    for (const Figure& figure : kFigures) drawFigure(painter, figure);
-    painter.end();
-
-    if (!image.save(QString::fromLocal8Bit(argv[1]), "JPEG", kJpegQuality)) {
-        std::fprintf(stderr, "cannot write %s\n", argv[1]);
-        return 1;
-    }
-    return 0;
+    painter.fillRect(QRect(QPoint(0, 0), kBackgroundSize), kField);
+    for (const Figure& figure : kFigures) paintFigure(painter, figure);
+    painter.restore();
 }
+
+}  // namespace window

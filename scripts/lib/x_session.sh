@@ -78,7 +78,8 @@ x_session_start() {
   local size=${1:-1280x1024}
   command -v Xvfb >/dev/null || fail "Xvfb is not installed"
   # Xvfb writes the display number it chose to the descriptor it is given.
-  Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
+  # -noreset: the server keeps its keymap and takes connections when its last client goes.
+  Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp -noreset 3>"$work/display" >"$work/xvfb.log" 2>&1 &
   x_session_xvfb_pid=$!
   wait_for 20 test -s "$work/display" || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
   export DISPLAY=":$(cat "$work/display")"

@@ -1,0 +1,127 @@
+#!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Cangjie Drill developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
+# Letter keys under other keyboard layouts, pressed as physical keys (X key codes through
+# XTest), so that the layout decides what they mean:
+#   ru,us  Russian first, US second: a key that types a Cyrillic letter is judged as the
+#          Latin letter the same key types in the US layout;
+#   fr     AZERTY, a Latin layout: a key is judged as the letter the layout puts on it (the
+#          key in the US Q position types A, and is judged A).
+# The control (a plain Qt line edit) must first receive the layout's own letters.
+#
+#   keyboard_layout_e2e.sh ru,us|fr PROBE_PROGRAM CONTROL PRESS_KEYCODES ARTIFACTS_DIR
+set -euo pipefail
+
+if [[ $# -ne 5 || ! $1 =~ ^(ru,us|fr)$ ]]; then
+  echo "usage: $0 ru,us|fr PROBE_PROGRAM CONTROL PRESS_KEYCODES ARTIFACTS_DIR" >&2
+  exit 2
+fi
+layout=$1
+probe=$2
+control=$3
+press_keycodes=$4
+artifacts=$5
+mkdir -p "$artifacts"
+source "$(dirname "$0")/e2e_session.sh"
+skip() {
+  echo "SKIP: $*"
+  exit 77
+}
+command -v setxkbmap >/dev/null || skip "setxkbmap is not installed (Debian package x11-xkb-utils)"
+command -v xprop >/dev/null || skip "xprop is not installed (Debian package x11-utils)"
+[[ -x $press_keycodes ]] || skip "press-keycodes was not built (Debian package libxtst-dev)"
+
+# X key codes of the letter keys, by the letter the US layout puts on them.
+declare -A us_keys=(
+  [A]=38 [B]=56 [C]=54 [D]=40 [E]=26 [F]=41 [G]=42 [H]=43 [I]=31 [J]=44 [K]=45 [L]=46
+  [M]=58 [N]=57 [O]=32 [P]=33 [Q]=24 [R]=27 [S]=39 [T]=28 [U]=30 [V]=55 [W]=25 [X]=53
+  [Y]=29 [Z]=52)
+key_escape=9
+declare -A layout_keys
+for letter in "${!us_keys[@]}"; do layout_keys[$letter]=${us_keys[$letter]}; done
+case $layout in
+  ru,us)
+    # Keys 24 and 38 (US Q and A) type й and ф in the Russian layout.
+    control_text="йф"
+    # Every letter key types a Cyrillic letter: any prompt tells.
+    telling_letters=ABCDEFGHIJKLMNOPQRSTUVWY ;;
+  fr)
+    layout_keys[A]=24 layout_keys[Q]=38 layout_keys[Z]=25 layout_keys[W]=52 layout_keys[M]=47
+    control_text="aq"
+    # The letters AZERTY moves: a program that read US positions would miss these.
+    telling_letters=AQWM ;;
+esac
+
+x_session_start 1280x1024
+# An X server that loses its last client resets, and its keymap with it: a client stays
+# connected for as long as the test runs.
+xprop -root -spy _XKB_RULES_NAMES >"$work/rules_names" 2>&1 &
+x_session_track $!
+# It prints the property once connected.
+wait_for 5 test -s "$work/rules_names" || fail "xprop did not connect: $(cat "$work/rules_names")"
+setxkbmap -layout "$layout" || fail "setxkbmap -layout $layout failed"
+setxkbmap -query | grep -qx "layout: *$layout" ||
+  fail "the X server's layout is not $layout: $(setxkbmap -query | xargs)"
+
+### The control: a plain line edit gets the layout's letters for keys 24 and 38
+unset QT_IM_MODULE
+"$control" >"$work/control.log" 2>"$work/control.err" &
+control_pid=$!
+x_session_track "$control_pid"
+wait_for 20 eval 'control_window=$(xdotool search --onlyvisible --name "^IME control$" | head -n1);
+                  [[ -n $control_window ]]' || fail "the control did not show"
+xdotool windowfocus --sync "$control_window"
+wait_for 10 grep -qx ready "$work/control.log" || fail "the control did not take the focus"
+"$press_keycodes" 24 38
+wait_for 5 grep -qx "text $control_text" "$work/control.log" ||
+  fail "keys 24 and 38 did not type '$control_text' under $layout: $(grep '^text' "$work/control.log" | xargs)"
+echo "control: keys 24 and 38 typed '$control_text' under $layout"
+kill "$control_pid"
+wait "$control_pid" 2>/dev/null || true
+
+### The drill: the prompt's letter, pressed as the key the layout puts it on
+start_program "$probe"
+wait_for 20 window_shown || fail "the window did not show"
+window=$(find_window)
+xdotool windowfocus --sync "$window"
+wait_for 10 log_has "focus Command1" || fail "Start does not have the focus at open"
+"$press_keycodes" 65  # Space on Start: the default drill of one minute
+wait_for 5 log_has "focus Text1" || fail "Space did not start a drill"
+
+# Five prompts judged correct, one at least of a letter that tells this layout apart. Esc
+# skips a prompt (two errors) while none has come yet.
+correct=0
+escapes=0
+told=
+while ((correct < 5)); do
+  expected=$(grep -o '^expected [0-9]*' "$work/probe.log" | tail -n1 | cut -d' ' -f2)
+  [[ $expected -ge 65 && $expected -le 89 ]] || fail "no expected key: '$expected'"
+  letter=$(printf "\\$(printf '%03o' "$expected")")
+  mark=$(log_lines)
+  if [[ -z $told && $correct -eq 4 && $telling_letters != *$letter* ]]; then
+    ((escapes < 100)) || fail "no prompt of $telling_letters in 100 draws"
+    "$press_keycodes" "$key_escape"
+    escapes=$((escapes + 1))
+  else
+    "$press_keycodes" "${layout_keys[$letter]}"
+    correct=$((correct + 1))
+    [[ $telling_letters == *$letter* ]] && told+=$letter
+  fi
+  # A correct key and Esc draw the next prompt, which the probe reports.
+  wait_for 2 eval 'tail -n +"$((mark + 1))" "$work/probe.log" | grep -q "^expected "' ||
+    fail "under $layout, key ${layout_keys[$letter]} for prompt $letter was not judged correct"
+done
+echo "under $layout: 5 prompts judged correct (layout-telling: $told), $escapes skipped with Esc"
+import -window "$window" "$artifacts/layout-${layout/,/-}.png" 2>/dev/null || true
+
+click_control Command2
+wait_for 10 app_ended || fail "Exit did not end the program"
+wait "$app_pid" && status=0 || status=$?
+app_pid=
+[[ $status -eq 0 ]] || fail "the program ended with status $status"
+for line in "Label1=正確 :  5" "Label2=錯誤 :  $((2 * escapes))" "ended yes"; do
+  log_has "$line" || fail "expected '$line' at the end"
+done

@@ -90,7 +90,8 @@ void DrillController::MarkTimerTick() noexcept {
 }
 
 void DrillController::ChangeText() {
-    // Re-seeded on every draw, as the drill always has been.
+    // Re-seeded from the time of day before every draw: each prompt follows the moment of
+    // the key that asked for it, so no run of prompts comes back from one drill to the next.
     random_.reseed(clock_.timeOfDay());
     const double r = random_.next();
     const int n = static_cast<int>(std::floor(r * PromptTable::kSize)) + 1;

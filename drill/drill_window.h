@@ -15,7 +15,8 @@ namespace drill {
 // The labels the controller writes, by their control names.
 enum class Label { Label1 = 1, Label2, Label3, Label4, Label5, Label6, Label7 };
 
-// Message box kinds: the numbers are the classic message-box style codes.
+// Message box kinds, by the icon they show. The values are the icon flags of the Windows
+// message-box styles (the information box is style 64).
 enum class MessageStyle { Plain = 0, Critical = 16, Warning = 48, Information = 64 };
 
 class DrillWindow {

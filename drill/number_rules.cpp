@@ -4,6 +4,7 @@
 
 #include "drill/number_rules.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -77,6 +78,47 @@ double toDouble(const Decimal& d) {
 bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\n'; }
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
+// What a Chinese input method types in place of the characters of a number, in UTF-8: with
+// the input method on, the digit keys give full-width digits, the full stop key gives the
+// full-width or the ideographic full stop, and the space bar the ideographic space.
+struct WideForm {
+    std::string_view utf8;
+    char ascii;
+};
+constexpr std::array kWideForms{
+    WideForm{"\uff10", '0'}, WideForm{"\uff11", '1'}, WideForm{"\uff12", '2'},
+    WideForm{"\uff13", '3'}, WideForm{"\uff14", '4'}, WideForm{"\uff15", '5'},
+    WideForm{"\uff16", '6'}, WideForm{"\uff17", '7'}, WideForm{"\uff18", '8'},
+    WideForm{"\uff19", '9'}, WideForm{"\uff0b", '+'}, WideForm{"\uff0d", '-'},
+    WideForm{"\uff0e", '.'}, WideForm{"\u3002", '.'}, WideForm{"\u3000", ' '},
+    WideForm{"\uff45", 'e'}, WideForm{"\uff25", 'E'},
+};
+
+// The text with every wide form replaced by its ASCII character; everything else, Chinese
+// numerals included, is left as it is and so ends the number.
+std::string narrowed(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    std::size_t i = 0;
+    while (i < text.size()) {
+        // Every wide form is three bytes long and starts with a lead byte of 0xE0 or more.
+        if (static_cast<unsigned char>(text[i]) < 0xE0) {
+            out += text[i++];
+            continue;
+        }
+        const auto form = std::find_if(
+            kWideForms.begin(), kWideForms.end(),
+            [&](const WideForm& f) { return text.substr(i, f.utf8.size()) == f.utf8; });
+        if (form == kWideForms.end()) {
+            out += text[i++];
+        } else {
+            out += form->ascii;
+            i += form->utf8.size();
+        }
+    }
+    return out;
+}
+
 }  // namespace
 
 std::string CountText(std::int64_t n) {
@@ -112,7 +154,9 @@ double RoundedSpeed(double x) {
     return toDouble(d);
 }
 
-double LeadingNumber(std::string_view text) {
+double LeadingNumber(std::string_view typed) {
+    const std::string narrowText = narrowed(typed);
+    const std::string_view text = narrowText;
     // Gather the characters of the leading number with the blanks taken out, then let
     // from_chars do the correctly rounded conversion.
     std::string number;

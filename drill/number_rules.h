@@ -23,9 +23,12 @@ std::string RealText(double x);
 // significant digits, then that decimal rounded, halves away from zero (0.0075 -> 0.008).
 double RoundedSpeed(double x);
 
-// The number at the start of a typed text: blanks anywhere are skipped, "." is the
-// decimal point, a sign and an exponent are read. 0 when the text starts with no number.
-// Overflowing exponents give an infinity.
+// The number at the start of a typed text (UTF-8): blanks anywhere are skipped, "." is the
+// decimal point, a sign and an exponent are read. What a Chinese input method types for
+// these reads the same: full-width digits, signs and "e", the full-width and the
+// ideographic full stop as the decimal point, the ideographic space as a blank. Chinese
+// numerals are not numbers. 0 when the text starts with no number. Overflowing exponents
+// give an infinity.
 double LeadingNumber(std::string_view text);
 
 // Seconds to 16-bit ticks of 100 ms, rounded to nearest with ties to even. Nothing when

@@ -3,10 +3,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Any text typed into the duration box: the drill either starts with a length that fits,
-// or stays idle with the out-of-range message. Never anything else.
+// or stays idle with the out-of-range message. Never anything else. And the text a Chinese
+// input method types for the same keys (full-width digits, signs and "e", full-width or
+// ideographic full stops, ideographic spaces) reads as the same number.
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "drill/drill_controller.h"
 #include "drill/number_rules.h"
@@ -14,6 +18,42 @@
 #include "drill/texts.h"
 #include "tests/support/fakes/recording_window.h"
 #include "tests/support/fakes/scripted_sources.h"
+
+namespace {
+
+// The text with each character that has a wide form typed as that form; the two full
+// stops take turns.
+std::string widened(std::string_view text) {
+    std::string out;
+    bool ideographicStop = false;
+    for (const char c : text) {
+        if (c >= '0' && c <= '9') {
+            // U+FF10 to U+FF19
+            out += "\xef\xbc";
+            out += static_cast<char>(0x90 + (c - '0'));
+        } else if (c == '.') {
+            out += ideographicStop ? "\u3002" : "\uff0e";
+            ideographicStop = !ideographicStop;
+        } else if (c == '+') {
+            out += "\uff0b";
+        } else if (c == '-') {
+            out += "\uff0d";
+        } else if (c == ' ') {
+            out += "\u3000";
+        } else if (c == 'e') {
+            out += "\uff45";
+        } else if (c == 'E') {
+            out += "\uff25";
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}
+
+bool sameNumber(double a, double b) { return a == b || (std::isnan(a) && std::isnan(b)); }
+
+}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     drill::testing::RecordingWindow window;
@@ -29,7 +69,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const auto prompts = window.prompts.size();
     const auto boxes = window.messageBoxes.size();
     if (window.ended) __builtin_trap();
-    const auto ticks = drill::SecondsToTicks(drill::LeadingNumber(answer));
+    const double seconds = drill::LeadingNumber(answer);
+    if (!sameNumber(drill::LeadingNumber(widened(answer)), seconds)) __builtin_trap();
+    const auto ticks = drill::SecondsToTicks(seconds);
     if (window.clockTimerEnabled) {
         // Started: one prompt, a length of 1 to 32,767 ticks, as the text says.
         const auto& s = controller.session();

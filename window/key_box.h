@@ -2,14 +2,22 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// Text1, the key box: a one-line text box that reports every key going down in it.
+// Text1, the key box: a one-line text box that reports every key going down in it, a letter
+// key as its Latin letter whatever the keyboard layout.
 #pragma once
 
 #include <QLineEdit>
 #include <cstdint>
 #include <functional>
+#include <memory>
+
+#include "window/layout_letters.h"
+
+class QKeyEvent;
 
 namespace window {
+
+class X11KeymapWatch;
 
 class KeyBox final : public QLineEdit {
 public:
@@ -18,15 +26,24 @@ public:
     using HoldsKeyboard = std::function<bool()>;
 
     KeyBox(KeyDownHandler onKeyDown, HoldsKeyboard holdsKeyboard, QWidget* parent);
+    ~KeyBox() override;
+    KeyBox(const KeyBox&) = delete;
+    KeyBox& operator=(const KeyBox&) = delete;
 
     QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
+    // Where the keyboard's keymap is read from: the X server's, by default.
+    void setKeymapSource(LayoutLetters::Source source);
 
 protected:
     bool event(QEvent* event) override;
 
 private:
+    std::optional<std::int16_t> keyCodeOf(const QKeyEvent& key);
+
     KeyDownHandler onKeyDown_;
     HoldsKeyboard holdsKeyboard_;
+    LayoutLetters letters_;
+    std::unique_ptr<X11KeymapWatch> keymapWatch_;
 };
 
 }  // namespace window

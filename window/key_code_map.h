@@ -19,8 +19,9 @@ std::int16_t shiftStateFor(Qt::KeyboardModifiers modifiers);
 // every other key gets a code of its own, and keys no table knows share kUnlistedKeyCode.
 std::optional<std::int16_t> keyCodeFor(int qtKey, Qt::KeyboardModifiers modifiers);
 
-// Reported for keys with no Windows code of their own (media keys, letters of other
-// scripts): never a letter, Esc or F12, so in a drill they count as wrong.
+// Reported for keys with no Windows code of their own (media keys, and letters of other
+// scripts on keys the key box finds no Latin letter for): never a letter, Esc or F12, so in
+// a drill they count as wrong.
 inline constexpr std::int16_t kUnlistedKeyCode = 255;
 
 }  // namespace window

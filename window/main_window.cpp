@@ -28,6 +28,7 @@
 #include "window/font_faces.h"
 #include "window/form1_layout.h"
 #include "window/key_box.h"
+#include "window/key_hold.h"
 #include "window/picture_files.h"
 #include "window/push_button.h"
 #include "window/tight_label.h"
@@ -135,8 +136,9 @@ QImage loadBackground() {
     return reader.read();
 }
 
-// Timer enabled states follow the classic timer: enabling a running timer does not restart
-// its period.
+// Enabling a running timer leaves its period alone. Restarted by every key, Timer2 would
+// never fire while the keys come faster than one a second, and a mark once shown would stay
+// for good; this way a mark goes at the end of the period it was shown in, within a second.
 void setTimerEnabled(QTimer& timer, bool enabled) {
     if (!enabled) {
         timer.stop();
@@ -177,12 +179,18 @@ MainWindow::MainWindow(const drill::DrillClock& clock, drill::RandomSource& rand
     timer1_.setObjectName(QStringLiteral("Timer1"));
     timer1_.setInterval(kClockIntervalMs);
     timer1_.setTimerType(Qt::PreciseTimer);
-    connect(&timer1_, &QTimer::timeout, this,
-            [this] { route([this] { controller_.ClockTick(); }); });
+    connect(&timer1_, &QTimer::timeout, this, [this] {
+        // From the first tick on, the key box has the keyboard (the tick gives it the focus)
+        // and judges the keys.
+        keyHold_->release();
+        route([this] { controller_.ClockTick(); });
+    });
 
     timer2_.setParent(this);
     timer2_.setObjectName(QStringLiteral("Timer2"));
     timer2_.setInterval(kMarkIntervalMs);
+    // A coarse timer may fire up to 5 % late: a mark would stay on screen for 1050 ms.
+    timer2_.setTimerType(Qt::PreciseTimer);
     connect(&timer2_, &QTimer::timeout, this,
             [this] { route([this] { controller_.MarkTimerTick(); }); });
 }
@@ -231,9 +239,15 @@ void MainWindow::buildControls() {
     combo1_->setCurrentIndex(-1);
     combo1_->setAccessibleName(durationHint->text());
 
+    keyHold_ = new KeyHold(this);
     command1_ = addButton("Command1", kStartText, layout::kCommand1, counterFont);
-    connect(command1_, &QPushButton::clicked, this,
-            [this] { route([this] { controller_.StartClick(); }); });
+    connect(command1_, &QPushButton::clicked, this, [this] {
+        route([this] { controller_.StartClick(); });
+        // Start has just disabled itself, and the focus has moved on to Exit until the first
+        // tick hands it to the key box. A second Enter or Space in that tenth of a second
+        // (a double press) would click Exit and end the drill: keys wait for the first tick.
+        if (timer1_.isActive()) keyHold_->hold();
+    });
     command2_ = addButton("Command2", kExitText, layout::kCommand2, counterFont);
     connect(command2_, &QPushButton::clicked, this,
             [this] { route([this] { controller_.ExitClick(); }); });
@@ -323,7 +337,24 @@ void MainWindow::focusKeyBox() {
     // tick comes, and focusing the key box then would take the keyboard back from it.
     // The first tick after the box closes gives the key box the focus.
     if (QApplication::activeModalWidget() != nullptr) return;
+    // An open popup (Combo1's list, a context menu) grabs the keyboard whoever has the
+    // focus: the letters would move through the list while the clock runs.
+    closePopups();
     text1_->setFocus(Qt::OtherFocusReason);
+}
+
+void MainWindow::closePopups() {
+    if (QApplication::activePopupWidget() == nullptr) return;  // the usual tick: nothing open
+    combo1_->hidePopup();
+    // Any other popup of this window, the innermost first. One that does not close (it
+    // refuses, or is not ours) ends the loop.
+    while (QWidget* const popup = QApplication::activePopupWidget()) {
+        const QWidget* owner = popup->parentWidget();
+        while (owner != nullptr && owner != this) owner = owner->parentWidget();
+        if (owner == nullptr) break;
+        popup->close();
+        if (QApplication::activePopupWidget() == popup) break;
+    }
 }
 
 void MainWindow::setKeyBoxText(std::string_view text) { text1_->setText(fromUtf8(text)); }
@@ -392,6 +423,7 @@ std::string MainWindow::showInputBox(std::string_view prompt, std::string_view t
 void MainWindow::endProgram() {
     if (ended_) return;
     ended_ = true;
+    keyHold_->release();
     timer1_.stop();
     timer2_.stop();
     hide();

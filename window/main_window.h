@@ -28,6 +28,7 @@ class RandomSource;
 namespace window {
 
 class KeyBox;
+class KeyHold;
 
 class MainWindow final : public QWidget, public drill::DrillWindow {
 public:
@@ -73,6 +74,8 @@ private:
                        const QFont& font);
     QPushButton* addButton(const char* name, const char* text, QRect rect, const QFont& font);
     QLabel* addPictureBox(const char* name, QRect rect);
+    // Closes the list of Combo1 and any other popup of this window that is open.
+    void closePopups();
     // Runs a handler unless the program has ended.
     template <typename Handler>
     void route(Handler handler);
@@ -90,6 +93,7 @@ private:
     QComboBox* combo1_ = nullptr;
     QGroupBox* frame2_ = nullptr;
     KeyBox* text1_ = nullptr;
+    KeyHold* keyHold_ = nullptr;       // keys wait from Start to the first tick
     std::array<QLabel*, 7> labels_{};  // Label1 to Label7
 
     QTimer timer1_;  // the drill clock, one tick of 100 ms

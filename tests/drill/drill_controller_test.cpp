@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <map>
 #include <stdexcept>
 #include <string>
@@ -84,82 +86,102 @@ TEST_F(DrillControllerTest, ListIndexGivesTheDrillLength) {
     EXPECT_EQ(window.label(Label::Label3), "時間尚餘 : 59.9 秒");
 }
 
-TEST_F(DrillControllerTest, TypedDurations) {
-    struct Case {
-        std::string answer;
-        int ticks;  // 0: refused with the out-of-range message
-    };
-    const Case cases[] = {
-        {"90", 900},
-        {"", 600},
-        {"   ", 600},
-        {"abc", 600},
-        {"0", 600},
-        {"-5", 600},
-        {"-3276.8", 600},
-        {"12.5", 125},
-        {"1.25", 12},
-        {" 9 0", 900},
-        {".5", 5},
-        {"0.04", 600},
-        {"0.05", 600},
-        {"0.06", 1},
-        {"9abc", 90},
-        {"3276.7", 32767},
-        {"3276.75", 0},
-        {"3276.8", 0},
-        {"-3276.9", 0},
-        {"1e3", 10000},
-        {"1e400", 0},
-        {"-1e400", 0},
-        {"１２", 600},
-        {"十", 600},
-        {std::string(100000, '9'), 0},
-        {std::string(100000, ' ') + "3", 30},
-        {"\x01\x02"
-         "5",
-         600},
-        {"5\x7f", 50},
-        {"+90", 900},
-        {"-0", 600},
-        {"1e-5", 600},
-        {"1.5e1", 150},
-        {"NaN", 600},
-        {"inf", 600},
-        {"0x10", 600},
-        {"12,5", 120},
-        {"\t\n", 600},
-        {"\r5", 600},
-        {"５", 600},
-        {"1" + std::string(400, '0'), 0},
-        {"3276.74", 32767},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE('"' + c.answer.substr(0, 20) + '"');
-        RecordingWindow w;
-        ScriptedRandom r;
-        DrillController dc(w, clock, r, "stamp");
-        w.listIndex = 6;
-        w.inputAnswers.push_back(c.answer);
-        dc.StartClick();
-        ASSERT_EQ(w.inputBoxes.size(), 1u);
-        EXPECT_EQ(w.inputBoxes[0].first, "請輸入時間單位 (秒)：");
-        EXPECT_EQ(w.inputBoxes[0].second, "請輸入時間");
-        if (c.ticks == 0) {
-            ASSERT_EQ(w.messageBoxes.size(), 1u);
-            EXPECT_EQ(w.messageBoxes[0].text, DurationOutOfRangeText());
-            EXPECT_EQ(w.messageBoxes[0].title, "Cangjie Drill");
-            EXPECT_FALSE(w.clockTimerEnabled);
-            EXPECT_TRUE(w.startEnabled);
-            EXPECT_TRUE(w.prompts.empty());
-            EXPECT_FALSE(w.ended);
-        } else {
-            EXPECT_TRUE(w.messageBoxes.empty());
-            EXPECT_EQ(dc.session().drillTicks, c.ticks);
-            EXPECT_TRUE(w.clockTimerEnabled);
-        }
+// Rows print as their names, in failure messages and in the test list.
+template <typename Row>
+requires requires(const Row& row) { row.name; }
+void PrintTo(const Row& row, std::ostream* out) { *out << row.name; }
+
+struct TypedDuration {
+    const char* name;
+    std::string answer;
+    int ticks;  // 0: refused with the out-of-range message
+};
+
+// Each answer typed into the custom-duration box, in a window and controller of its own.
+class TypedDurationTest : public ::testing::TestWithParam<TypedDuration> {
+protected:
+    RecordingWindow window;
+    ScriptedClock clock;
+    ScriptedRandom random;
+    DrillController controller{window, clock, random, "stamp"};
+};
+
+TEST_P(TypedDurationTest, GivesTheDrillLengthOrRefusesIt) {
+    window.listIndex = 6;
+    window.inputAnswers.push_back(GetParam().answer);
+    controller.StartClick();
+    ASSERT_EQ(window.inputBoxes.size(), 1u);
+    EXPECT_EQ(window.inputBoxes[0].first, "請輸入時間單位 (秒)：");
+    EXPECT_EQ(window.inputBoxes[0].second, "請輸入時間");
+    if (GetParam().ticks == 0) {
+        ASSERT_EQ(window.messageBoxes.size(), 1u);
+        EXPECT_EQ(window.messageBoxes[0].text, DurationOutOfRangeText());
+        EXPECT_EQ(window.messageBoxes[0].title, "Cangjie Drill");
+        EXPECT_FALSE(window.clockTimerEnabled);
+        EXPECT_TRUE(window.startEnabled);
+        EXPECT_TRUE(window.prompts.empty());
+        EXPECT_FALSE(window.ended);
+    } else {
+        EXPECT_TRUE(window.messageBoxes.empty());
+        EXPECT_EQ(controller.session().drillTicks, GetParam().ticks);
+        EXPECT_EQ(controller.session().remainingTicks, GetParam().ticks);
+        EXPECT_TRUE(window.clockTimerEnabled);
+        EXPECT_FALSE(window.startEnabled);
+        EXPECT_EQ(window.prompts.size(), 1u);
     }
 }
+
+std::string typedDurationName(const ::testing::TestParamInfo<TypedDuration>& info) {
+    return info.param.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ascii, TypedDurationTest,
+    ::testing::Values(
+        TypedDuration{"ninety", "90", 900}, TypedDuration{"empty", "", 600},
+        TypedDuration{"blanks", "   ", 600}, TypedDuration{"letters", "abc", 600},
+        TypedDuration{"zero", "0", 600}, TypedDuration{"negative", "-5", 600},
+        TypedDuration{"lowest_ticks", "-3276.8", 600}, TypedDuration{"decimal", "12.5", 125},
+        TypedDuration{"tie_to_even", "1.25", 12},
+        TypedDuration{"blanks_between_digits", " 9 0", 900},
+        TypedDuration{"no_integer_part", ".5", 5}, TypedDuration{"below_half_a_tick", "0.04", 600},
+        TypedDuration{"half_a_tick_to_even_zero", "0.05", 600},
+        TypedDuration{"above_half_a_tick", "0.06", 1},
+        TypedDuration{"digits_then_letters", "9abc", 90}, TypedDuration{"highest", "3276.7", 32767},
+        TypedDuration{"rounded_to_highest", "3276.74", 32767},
+        TypedDuration{"rounded_past_highest", "3276.75", 0},
+        TypedDuration{"past_highest", "3276.8", 0}, TypedDuration{"past_lowest", "-3276.9", 0},
+        TypedDuration{"exponent", "1e3", 10000}, TypedDuration{"overflowing_exponent", "1e400", 0},
+        TypedDuration{"negative_overflowing_exponent", "-1e400", 0},
+        TypedDuration{"hundred_thousand_nines", std::string(100000, '9'), 0},
+        TypedDuration{"hundred_thousand_blanks_then_three", std::string(100000, ' ') + "3", 30},
+        TypedDuration{"control_characters_first",
+                      "\x01\x02"
+                      "5",
+                      600},
+        TypedDuration{"delete_after", "5\x7f", 50}, TypedDuration{"plus", "+90", 900},
+        TypedDuration{"negative_zero", "-0", 600}, TypedDuration{"tiny_exponent", "1e-5", 600},
+        TypedDuration{"decimal_exponent", "1.5e1", 150}, TypedDuration{"nan", "NaN", 600},
+        TypedDuration{"inf", "inf", 600}, TypedDuration{"hex", "0x10", 600},
+        TypedDuration{"comma", "12,5", 120}, TypedDuration{"tab_newline", "\t\n", 600},
+        TypedDuration{"carriage_return_first", "\r5", 600},
+        TypedDuration{"four_hundred_zeros", "1" + std::string(400, '0'), 0}),
+    typedDurationName);
+
+// What the box receives with a Chinese input method on.
+INSTANTIATE_TEST_SUITE_P(
+    InputMethodForms, TypedDurationTest,
+    ::testing::Values(TypedDuration{"full_width_45", "４５", 450},
+                      TypedDuration{"full_width_12", "１２", 120},
+                      TypedDuration{"full_width_5", "５", 50},
+                      TypedDuration{"ideographic_full_stop", "１２。５", 125},
+                      TypedDuration{"full_width_full_stop_tie_to_even", "１．２５", 12},
+                      TypedDuration{"ideographic_spaces", "\u3000９\u3000０", 900},
+                      TypedDuration{"full_width_minus", "－５", 600},
+                      TypedDuration{"full_width_past_highest", "３２７６．８", 0},
+                      TypedDuration{"chinese_numeral", "十", 600},
+                      TypedDuration{"chinese_numerals_with_unit", "四十五秒", 600}),
+    typedDurationName);
 
 TEST_F(DrillControllerTest, CancelledInputBoxGivesOneMinute) {
     window.listIndex = 6;  // no answer queued: the box returns the empty text
@@ -362,18 +384,15 @@ TEST_F(DrillControllerTest, TheLongestDrillCountsPastSixteenBits) {
     window.inputAnswers.push_back("3276.7");
     controller.StartClick();
     ASSERT_EQ(controller.session().drillTicks, 32767);
-    std::int64_t correct = 0, wrong = 0;
     for (int t = 0; t < 32767; ++t) {
         controller.KeyBoxKeyDown(expected(), 0);
         controller.KeyBoxKeyDown(expected(), 0);
         controller.KeyBoxKeyDown(kEsc, 0);
-        correct += 2;
-        wrong += 2;
         controller.ClockTick();
     }
-    EXPECT_EQ(correct, 65534);
-    EXPECT_EQ(controller.session().correctCount, correct);
-    EXPECT_EQ(controller.session().wrongCount, wrong);
+    // Two correct keys and an Esc (two errors) in each of the 32,767 ticks.
+    EXPECT_EQ(controller.session().correctCount, 65534);
+    EXPECT_EQ(controller.session().wrongCount, 65534);
     EXPECT_EQ(window.label(Label::Label4), "正確字數： 65534");
     EXPECT_EQ(window.label(Label::Label5), "錯誤字數： 65534");
     EXPECT_EQ(window.label(Label::Label6), "平均速度：20 字每秒");

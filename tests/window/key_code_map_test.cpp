@@ -7,7 +7,10 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <ostream>
 #include <set>
+#include <string>
+#include <string_view>
 
 namespace window {
 namespace {
@@ -63,12 +66,37 @@ const KeyCase kKeyCases[] = {
     {"text from an input method", 0, kNone, std::nullopt},
 };
 
-TEST(KeyCodeMapTest, MapsQtKeysToKeyCodes) {
-    for (const KeyCase& c : kKeyCases) {
-        SCOPED_TRACE(c.name);
-        EXPECT_EQ(keyCodeFor(c.qtKey, c.modifiers), c.code);
-    }
+// Rows print as their names, in failure messages and in the test list.
+void PrintTo(const KeyCase& row, std::ostream* out) { *out << row.name; }
+
+class KeyCodeRowTest : public ::testing::TestWithParam<KeyCase> {};
+
+TEST_P(KeyCodeRowTest, MapsTheQtKeyToItsKeyCode) {
+    EXPECT_EQ(keyCodeFor(GetParam().qtKey, GetParam().modifiers), GetParam().code);
 }
+
+// Test names allow letters, digits and underscores only.
+std::string rowName(const ::testing::TestParamInfo<KeyCase>& info) {
+    std::string name;
+    for (const char c : std::string_view(info.param.name)) {
+        const bool plain =
+            (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+        if (plain) {
+            name += c;
+        } else if (c == '+') {
+            name += "_plus_";
+        } else if (c == '*') {
+            name += "star";
+        } else if (c == '/') {
+            name += "slash";
+        } else if (!name.empty() && name.back() != '_') {
+            name += '_';
+        }
+    }
+    return name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, KeyCodeRowTest, ::testing::ValuesIn(kKeyCases), rowName);
 
 TEST(KeyCodeMapTest, EveryLetterHasItsUpperCaseCodeAndNoOtherKeySharesIt) {
     std::set<std::int16_t> letterCodes;

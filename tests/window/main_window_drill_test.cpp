@@ -169,6 +169,7 @@ TEST_F(DrillTest, TimersHaveTheirPeriodsAndStartDisabled) {
     EXPECT_EQ(clockTimer->interval(), 100);
     EXPECT_EQ(clockTimer->timerType(), Qt::PreciseTimer);
     EXPECT_EQ(markTimer->interval(), 1000);
+    EXPECT_EQ(markTimer->timerType(), Qt::PreciseTimer);
     EXPECT_FALSE(clockTimer->isActive());
     EXPECT_FALSE(markTimer->isActive());
 }

@@ -1,0 +1,140 @@
+// SPDX-FileCopyrightText: 2026 The Cangjie Drill developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "window/letter_keys.h"
+
+#include <xkbcommon/xkbcommon.h>
+#include <QChar>
+#include <algorithm>
+#include <array>
+
+namespace window {
+namespace {
+
+constexpr Keycode kEvdevOffset = 8;
+
+struct LetterPlace {
+    Keycode evdev;  // the Linux input code of the key (KEY_Q is 16)
+    char letter;
+};
+
+// The 26 letter keys of a US keyboard by their Linux input codes.
+constexpr std::array kUsLetterPlaces{
+    LetterPlace{16, 'Q'}, LetterPlace{17, 'W'}, LetterPlace{18, 'E'}, LetterPlace{19, 'R'},
+    LetterPlace{20, 'T'}, LetterPlace{21, 'Y'}, LetterPlace{22, 'U'}, LetterPlace{23, 'I'},
+    LetterPlace{24, 'O'}, LetterPlace{25, 'P'}, LetterPlace{30, 'A'}, LetterPlace{31, 'S'},
+    LetterPlace{32, 'D'}, LetterPlace{33, 'F'}, LetterPlace{34, 'G'}, LetterPlace{35, 'H'},
+    LetterPlace{36, 'J'}, LetterPlace{37, 'K'}, LetterPlace{38, 'L'}, LetterPlace{44, 'Z'},
+    LetterPlace{45, 'X'}, LetterPlace{46, 'C'}, LetterPlace{47, 'V'}, LetterPlace{48, 'B'},
+    LetterPlace{49, 'N'}, LetterPlace{50, 'M'},
+};
+
+// Keysyms of the ASCII letters are their ASCII codes.
+std::optional<char> asciiLetter(Keysym keysym) {
+    if (keysym >= 'A' && keysym <= 'Z') return static_cast<char>(keysym);
+    if (keysym >= 'a' && keysym <= 'z') return static_cast<char>(keysym - ('a' - 'A'));
+    return std::nullopt;
+}
+
+bool isLetterOfAnotherScript(Keysym keysym) {
+    const char32_t ucs = xkb_keysym_to_utf32(keysym);
+    return ucs != 0 && QChar::isLetter(ucs) && QChar::script(ucs) != QChar::Script_Latin;
+}
+
+// Caps Lock can type a capital that no level of the key lists.
+bool onLevels(const std::vector<Keysym>& levels, Keysym typed) {
+    const Keysym lower = xkb_keysym_to_lower(typed);
+    return std::any_of(levels.begin(), levels.end(),
+                       [&](Keysym k) { return k == typed || xkb_keysym_to_lower(k) == lower; });
+}
+
+// A key's keysyms in `group`; keys with fewer groups wrap round, like the keyboard.
+const std::vector<Keysym>* levelsIn(const std::vector<std::vector<Keysym>>& groups, int group) {
+    if (groups.empty()) return nullptr;
+    return &groups[static_cast<std::size_t>(group) % groups.size()];
+}
+
+}  // namespace
+
+KeymapLetters keymapLettersOf(xkb_keymap* keymap) {
+    KeymapLetters letters;
+    letters.groupCount = static_cast<int>(xkb_keymap_num_layouts(keymap));
+    const xkb_keycode_t last = xkb_keymap_max_keycode(keymap);
+    for (xkb_keycode_t key = xkb_keymap_min_keycode(keymap); key <= last && key != 0; ++key) {
+        const xkb_layout_index_t groups = xkb_keymap_num_layouts_for_key(keymap, key);
+        if (groups == 0) continue;
+        auto& keyGroups = letters.keys[key];
+        for (xkb_layout_index_t group = 0; group < groups; ++group) {
+            auto& levels = keyGroups.emplace_back();
+            const xkb_level_index_t count = xkb_keymap_num_levels_for_key(keymap, key, group);
+            for (xkb_level_index_t level = 0; level < count; ++level) {
+                const xkb_keysym_t* syms = nullptr;
+                const int n = xkb_keymap_key_get_syms_by_level(keymap, key, group, level, &syms);
+                levels.push_back(n > 0 ? syms[0] : XKB_KEY_NoSymbol);
+            }
+        }
+    }
+    return letters;
+}
+
+std::vector<bool> latinGroups(const KeymapLetters& keymap) {
+    std::vector<bool> latin(static_cast<std::size_t>(std::max(keymap.groupCount, 0)), false);
+    for (int group = 0; group < keymap.groupCount; ++group) {
+        int letters = 0;
+        for (const LetterPlace& place : kUsLetterPlaces) {
+            const auto key = keymap.keys.find(place.evdev + kEvdevOffset);
+            if (key == keymap.keys.end()) continue;
+            const auto* const levels = levelsIn(key->second, group);
+            if (levels != nullptr && !levels->empty() && asciiLetter(levels->front())) ++letters;
+        }
+        latin[static_cast<std::size_t>(group)] =
+            2 * letters > static_cast<int>(kUsLetterPlaces.size());
+    }
+    return latin;
+}
+
+bool keymapHas(const KeymapLetters& keymap, Keysym typed, Keycode keycode) {
+    const auto key = keymap.keys.find(keycode);
+    return key != keymap.keys.end() && std::any_of(key->second.begin(), key->second.end(),
+                                                   [typed](const std::vector<Keysym>& levels) {
+                                                       return onLevels(levels, typed);
+                                                   });
+}
+
+std::optional<char> usLetterAt(Keycode keycode) {
+    for (const LetterPlace& place : kUsLetterPlaces) {
+        if (place.evdev + kEvdevOffset == keycode) return place.letter;
+    }
+    return std::nullopt;
+}
+
+std::optional<char> latinLetterFor(Keysym typed, Keycode keycode, const KeymapLetters* keymap) {
+    // A Latin letter is the layout's own: AZERTY's A is A wherever the key lies.
+    if (asciiLetter(typed)) return std::nullopt;
+    if (keymap == nullptr || !keymap->keys.contains(keycode)) {
+        if (isLetterOfAnotherScript(typed)) return usLetterAt(keycode);
+        return std::nullopt;
+    }
+    const auto key = keymap->keys.find(keycode);
+
+    const std::vector<bool> latin = latinGroups(*keymap);
+    bool typedInLatin = false;
+    bool typedInOther = false;
+    for (int group = 0; group < keymap->groupCount; ++group) {
+        const auto* const levels = levelsIn(key->second, group);
+        if (levels == nullptr || !onLevels(*levels, typed)) continue;
+        (latin[static_cast<std::size_t>(group)] ? typedInLatin : typedInOther) = true;
+    }
+    // Typed in a Latin group (digits and signs often are in every group), or in none the
+    // keymap knows of: the code of what was typed stands.
+    if (typedInLatin || !typedInOther) return std::nullopt;
+
+    const auto firstLatin = std::find(latin.begin(), latin.end(), true);
+    if (firstLatin == latin.end()) return usLetterAt(keycode);
+    const auto* const levels = levelsIn(key->second, static_cast<int>(firstLatin - latin.begin()));
+    if (levels == nullptr || levels->empty()) return std::nullopt;
+    return asciiLetter(levels->front());
+}
+
+}  // namespace window

@@ -1,0 +1,84 @@
+// SPDX-FileCopyrightText: 2026 The Cangjie Drill developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "window/x11_keymap.h"
+
+#include <xcb/xcb.h>
+#include <xkbcommon/xkbcommon-x11.h>
+#include <xkbcommon/xkbcommon.h>
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <memory>
+#include <utility>
+
+// The XKB protocol header names a structure field "explicit".
+#define explicit explicit_
+#include <xcb/xkb.h>
+#undef explicit
+
+namespace window {
+namespace {
+
+xcb_connection_t* x11Connection() {
+    auto* const app = qGuiApp;
+    if (app == nullptr) return nullptr;
+    auto* const x11 = app->nativeInterface<QNativeInterface::QX11Application>();
+    return x11 != nullptr ? x11->connection() : nullptr;
+}
+
+}  // namespace
+
+std::optional<KeymapLetters> readX11Keymap() {
+    xcb_connection_t* const connection = x11Connection();
+    if (connection == nullptr) return std::nullopt;
+    if (xkb_x11_setup_xkb_extension(
+            connection, XKB_X11_MIN_MAJOR_XKB_VERSION, XKB_X11_MIN_MINOR_XKB_VERSION,
+            XKB_X11_SETUP_XKB_EXTENSION_NO_FLAGS, nullptr, nullptr, nullptr, nullptr) == 0) {
+        return std::nullopt;
+    }
+    const std::int32_t device = xkb_x11_get_core_keyboard_device_id(connection);
+    if (device == -1) return std::nullopt;
+    const std::unique_ptr<xkb_context, decltype(&xkb_context_unref)> context(
+        xkb_context_new(static_cast<xkb_context_flags>(XKB_CONTEXT_NO_DEFAULT_INCLUDES |
+                                                       XKB_CONTEXT_NO_ENVIRONMENT_NAMES)),
+        xkb_context_unref);
+    if (!context) return std::nullopt;
+    const std::unique_ptr<xkb_keymap, decltype(&xkb_keymap_unref)> keymap(
+        xkb_x11_keymap_new_from_device(context.get(), connection, device,
+                                       XKB_KEYMAP_COMPILE_NO_FLAGS),
+        xkb_keymap_unref);
+    if (!keymap) return std::nullopt;
+    return keymapLettersOf(keymap.get());
+}
+
+X11KeymapWatch::X11KeymapWatch(std::function<void()> changed) : changed_(std::move(changed)) {
+    xcb_connection_t* const connection = x11Connection();
+    if (connection == nullptr) return;
+    const xcb_query_extension_reply_t* const xkb = xcb_get_extension_data(connection, &xcb_xkb_id);
+    if (xkb == nullptr || xkb->present == 0) return;
+    xkbFirstEvent_ = xkb->first_event;
+    QCoreApplication::instance()->installNativeEventFilter(this);
+}
+
+X11KeymapWatch::~X11KeymapWatch() {
+    if (xkbFirstEvent_ >= 0 && QCoreApplication::instance() != nullptr) {
+        QCoreApplication::instance()->removeNativeEventFilter(this);
+    }
+}
+
+bool X11KeymapWatch::nativeEventFilter(const QByteArray& eventType, void* message,
+                                       qintptr* /*result*/) {
+    if (eventType != "xcb_generic_event_t") return false;
+    const auto* const event = static_cast<const xcb_generic_event_t*>(message);
+    if ((event->response_type & 0x7f) != xkbFirstEvent_) return false;
+    // Every XKB event starts like this one: its kind is in the second byte.
+    const auto* const xkbEvent = static_cast<const xcb_xkb_new_keyboard_notify_event_t*>(message);
+    if (xkbEvent->xkbType == XCB_XKB_NEW_KEYBOARD_NOTIFY ||
+        xkbEvent->xkbType == XCB_XKB_MAP_NOTIFY) {
+        changed_();
+    }
+    return false;  // Qt reads the new keymap too
+}
+
+}  // namespace window

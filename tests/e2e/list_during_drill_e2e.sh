@@ -18,7 +18,7 @@ probe=$1
 artifacts=$2
 mkdir -p "$artifacts"
 source "$(dirname "$0")/e2e_session.sh"
-visible_windows() { xdotool search --onlyvisible --pid "$app_pid" 2>/dev/null | wc -l; }
+command -v xev >/dev/null || fail "xev is not installed (Debian package x11-utils)"
 
 x_session_start 1280x1024
 start_program "$probe"
@@ -30,11 +30,20 @@ wait_for 10 log_has "focus Command1" || fail "Start does not have the focus at o
 xdotool key space
 wait_for 5 log_has "focus Text1" || fail "the drill did not start"
 
-# The popup is a window of its own: the list is open once it shows.
+# The list's popup is a window of its own, mapped on the root window without a window
+# manager's say (override-redirect); it may close again at the next tick, so xev watches
+# for it. A property set on the root window tells when xev is listening.
+xev -root -event substructure -event property >"$work/xev.log" 2>&1 &
+x_session_track $!
+wait_for 5 eval 'xprop -root -f _E2E_MARK 8s -set _E2E_MARK ready; grep -q _E2E_MARK "$work/xev.log"' ||
+  fail "xev did not start: $(cat "$work/xev.log")"
 mark=$(log_lines)
 click_control Combo1
-wait_for 5 eval '(($(visible_windows) > 1))' || fail "clicking Combo1 opened no list"
-import -window root "$artifacts/list-during-drill-open.png" 2>/dev/null || true
+popup_mapped() {
+  awk '/^MapNotify/ { map = 1 } /^$/ { map = 0 } map && /override YES/ { found = 1 }
+       END { exit !found }' "$work/xev.log"
+}
+wait_for 5 popup_mapped || fail "clicking Combo1 opened no list"
 # The click takes the focus to the list; a tick after it hands it back to the key box.
 focus_went_and_came_back() {
   tail -n +"$((mark + 1))" "$work/probe.log" |
@@ -51,6 +60,7 @@ xdotool key "$letter"
 wait_for 2 eval 'tail -n +"$((mark + 1))" "$work/probe.log" | grep -q "^expected "' ||
   fail "the prompt's letter '$letter' typed after the list was opened was not judged correct"
 echo "list opened with the mouse: '$letter' judged correct"
+sleep 0.3  # a few ticks, so that the live counters show the key
 
 # Exit; a click while a popup is still open only closes the popup.
 for _ in 1 2; do

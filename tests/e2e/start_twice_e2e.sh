@@ -46,6 +46,7 @@ for pair in "${key_pairs[@]}"; do
   xdotool key "$letter"
   wait_for 2 eval 'tail -n +"$((mark + 1))" "$work/probe.log" | grep -q "^expected "' ||
     fail "$pair on Start: the prompt's letter '$letter' was not judged correct"
+  sleep 0.3  # a few ticks, so that the live counters show the key
   app_ended && fail "$pair on Start ended the program"
   import -window "$window" "$artifacts/start-twice-${pair// /-}.png" 2>/dev/null || true
 

@@ -110,8 +110,9 @@ std::optional<char> usLetterAt(Keycode keycode) {
 }
 
 std::optional<char> latinLetterFor(Keysym typed, Keycode keycode, const KeymapLetters* keymap) {
-    // A Latin letter is the layout's own: AZERTY's A is A wherever the key lies.
-    if (asciiLetter(typed)) return std::nullopt;
+    // A Latin letter is the layout's own: AZERTY's A is A wherever the key lies. A key that
+    // typed no symbol at all is no letter either.
+    if (asciiLetter(typed) || typed == XKB_KEY_NoSymbol) return std::nullopt;
     if (keymap == nullptr || !keymap->keys.contains(keycode)) {
         if (isLetterOfAnotherScript(typed)) return usLetterAt(keycode);
         return std::nullopt;

@@ -154,9 +154,18 @@ INSTANTIATE_TEST_SUITE_P(
                       NoKeymapRow{"latin_letter_keeps_its_code", 'a', kKeyQ, 0},
                       NoKeymapRow{"accented_latin_keeps_its_code", 0xe9, kKey1 + 1, 0},
                       NoKeymapRow{"slash_keeps_its_code", '/', kKeyQ, 0},
+                      NoKeymapRow{"no_symbol_keeps_its_code", 0, kKeyQ, 0},
                       NoKeymapRow{"cyrillic_off_the_letter_places_keeps_its_code", 0x6c8,
                                   kKeyLeftBrace, 0}),
     [](const ::testing::TestParamInfo<NoKeymapRow>& info) { return std::string(info.param.name); });
+
+TEST(LatinLetterFor, AKeyThatTypedNoSymbolIsNoLetter) {
+    // Keymaps fill the levels a key lacks with "no symbol": that must not match.
+    // Hebrew's Q key has such a level, and the keymap no Latin group to ask instead.
+    const KeymapLetters hebrew = compiledKeymap("il", "");
+    ASSERT_TRUE(keymapHas(hebrew, XKB_KEY_NoSymbol, kKeyQ + kXkbOffset));
+    EXPECT_EQ(latinLetterFor(XKB_KEY_NoSymbol, kKeyQ + kXkbOffset, &hebrew), std::nullopt);
+}
 
 TEST(UsLetterPlaces, CoverTheTwentySixLettersOnce) {
     std::string letters;

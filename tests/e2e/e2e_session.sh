@@ -41,3 +41,13 @@ click_control() {
   # shellcheck disable=SC2086
   xdotool mousemove --window "$window" $at click 1
 }
+# Keeps one client connected to the X server until the end. An X server whose last client
+# leaves resets: it drops the keymap a test set, and refuses connections for a moment,
+# which a program started then (or a helper that came and went before it) runs into.
+x_hold_server() {
+  command -v xprop >/dev/null || fail "xprop is not installed (Debian package x11-utils)"
+  xprop -root -spy _XKB_RULES_NAMES >"$work/held" 2>&1 &
+  x_session_track $!
+  # xprop prints the property once it is connected.
+  wait_for 10 test -s "$work/held" || fail "xprop did not connect: $(cat "$work/held")"
+}

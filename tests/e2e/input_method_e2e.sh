@@ -12,8 +12,8 @@
 # First the control, a plain Qt line edit, must receive 日 committed for the Cangjie code
 # A: the input method is on and reaches Qt. Then the program (with the probe) must hold an
 # input context of its own. Then a drill as a learner with the input method on would run
-# it: "自訂…", 3 typed into the input box, the prompt's letter and a wrong letter typed into
-# the key box. The drill must last the 3 seconds typed and judge both letters.
+# it: "自訂…", 03 typed into the input box, the prompt's letter and a wrong letter typed
+# into the key box. The drill must last the 3 seconds typed and judge both letters.
 set -euo pipefail
 
 if [[ $# -ne 4 || ! $1 =~ ^(ibus|fcitx5)$ ]]; then
@@ -30,6 +30,7 @@ source "$(dirname "$0")/e2e_session.sh"
 source "$(dirname "$0")/input_methods.sh"
 
 x_session_start 1280x1024
+x_hold_server
 im_private_home
 "${input_method}_start"
 echo "$input_method is running on $DISPLAY, QT_IM_MODULE=$QT_IM_MODULE"
@@ -91,7 +92,9 @@ if wait_for 3 im_focused "$app_pid"; then
 else
   echo "the input box is not served by $input_method (input methods off there)"
 fi
-xdotool key "$drill_seconds"
+# Typed as two digits, 0 then 3: a reader that took a single wide digit would read 0 and
+# start the default minute.
+xdotool key 0 "$drill_seconds"
 sleep 0.2
 import -window root "$artifacts/ime-$input_method-input-box.png" 2>/dev/null || true
 mark=$(log_lines)
@@ -116,7 +119,7 @@ xdotool key x
 
 ### The drill lasts the 3 seconds typed, not the default minute
 wait_for $((drill_seconds + 10)) log_has "modal Cangjie Drill" ||
-  fail "no time-over $((drill_seconds + 10)) s after the input box closed: the $drill_seconds typed with $input_method on was not read as $drill_seconds seconds"
+  fail "no time-over $((drill_seconds + 10)) s after the input box closed: the 0$drill_seconds typed with $input_method on was not read as $drill_seconds seconds"
 drill_ms=$((($(date +%s%N) - box_closed_ns) / 1000000))
 echo "time over ${drill_ms} ms after the input box closed"
 mark=$(log_lines)
@@ -133,4 +136,4 @@ for line in "Label4=正確字數： 1" "Label5=錯誤字數： 1" "Label7=使用
             "ended yes"; do
   log_has "$line" || fail "expected '$line' at the end"
 done
-echo "with $input_method on: the typed $drill_seconds s was read, one correct and one wrong letter judged"
+echo "with $input_method on: the typed 0$drill_seconds was read as $drill_seconds s, one correct and one wrong letter judged"

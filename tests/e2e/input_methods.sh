@@ -214,3 +214,15 @@ control_has() { grep -qFx -- "$1" "$work/control.log"; }
 control_lines() { wc -l <"$work/control.log"; }
 # The control reported a line matching the pattern $2 after its first $1 lines.
 control_after_has() { tail -n +"$(($1 + 1))" "$work/control.log" | grep -q -- "$2"; }
+
+# What the control and the input method said, after the probe's report, when a test fails.
+x_session_on_fail() {
+  local log
+  for log in probe.log control.log control.err probe.err ibus.log fcitx5.log; do
+    [[ -s $work/$log ]] || continue
+    echo "--- $log (last lines)" >&2
+    tail -n 25 "$work/$log" >&2
+  done
+  [[ -n ${DISPLAY:-} ]] && import -window root "$artifacts/e2e-failure.png" 2>/dev/null
+  return 0
+}

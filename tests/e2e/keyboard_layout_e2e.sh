@@ -31,7 +31,6 @@ skip() {
   exit 77
 }
 command -v setxkbmap >/dev/null || skip "setxkbmap is not installed (Debian package x11-xkb-utils)"
-command -v xprop >/dev/null || skip "xprop is not installed (Debian package x11-utils)"
 [[ -x $press_keycodes ]] || skip "press-keycodes was not built (Debian package libxtst-dev)"
 
 # X key codes of the letter keys, by the letter the US layout puts on them.
@@ -56,12 +55,8 @@ case $layout in
 esac
 
 x_session_start 1280x1024
-# An X server that loses its last client resets, and its keymap with it: a client stays
-# connected for as long as the test runs.
-xprop -root -spy _XKB_RULES_NAMES >"$work/rules_names" 2>&1 &
-x_session_track $!
-# It prints the property once connected.
-wait_for 5 test -s "$work/rules_names" || fail "xprop did not connect: $(cat "$work/rules_names")"
+# The keymap set here lasts only while a client holds the server.
+x_hold_server
 setxkbmap -layout "$layout" || fail "setxkbmap -layout $layout failed"
 setxkbmap -query | grep -qx "layout: *$layout" ||
   fail "the X server's layout is not $layout: $(setxkbmap -query | xargs)"

@@ -21,6 +21,7 @@ source "$(dirname "$0")/e2e_session.sh"
 command -v xev >/dev/null || fail "xev is not installed (Debian package x11-utils)"
 
 x_session_start 1280x1024
+x_hold_server
 start_program "$probe"
 wait_for 20 window_shown || fail "the window did not show"
 window=$(find_window)

@@ -25,6 +25,7 @@ source "$(dirname "$0")/e2e_session.sh"
 key_pairs=("Return Return" "space space" "KP_Enter KP_Enter" "Return space" "space Return")
 
 x_session_start 1280x1024
+x_hold_server
 for pair in "${key_pairs[@]}"; do
   start_program "$probe"
   wait_for 20 window_shown || fail "the window did not show"

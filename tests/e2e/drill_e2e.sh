@@ -28,6 +28,7 @@ source "$(dirname "$0")/e2e_session.sh"
 
 # The screen is large enough for the window at scale 2.
 x_session_start 2304x1728
+x_hold_server
 echo "Xvfb on $DISPLAY"
 
 ### A drill at scale 1, with the probe

@@ -10,7 +10,8 @@
 #          Latin letter the same key types in the US layout;
 #   fr     AZERTY, a Latin layout: a key is judged as the letter the layout puts on it (the
 #          key in the US Q position types A, and is judged A).
-# The control (a plain Qt line edit) must first receive the layout's own letters.
+# Under both, a key that types no Latin letter counts as a wrong key. The control (a plain
+# Qt line edit) must first receive the layout's own letters.
 #
 #   keyboard_layout_e2e.sh ru,us|fr PROBE_PROGRAM CONTROL PRESS_KEYCODES ARTIFACTS_DIR
 set -euo pipefail
@@ -46,12 +47,16 @@ case $layout in
     # Keys 24 and 38 (US Q and A) type й and ф in the Russian layout.
     control_text="йф"
     # Every letter key types a Cyrillic letter: any prompt tells.
-    telling_letters=ABCDEFGHIJKLMNOPQRSTUVWY ;;
+    telling_letters=ABCDEFGHIJKLMNOPQRSTUVWY
+    # The US [ key types х: a Cyrillic letter with no Latin letter on its key.
+    no_letter_key=34 ;;
   fr)
     layout_keys[A]=24 layout_keys[Q]=38 layout_keys[Z]=25 layout_keys[W]=52 layout_keys[M]=47
     control_text="aq"
-    # The letters AZERTY moves: a program that read US positions would miss these.
-    telling_letters=AQWM ;;
+    # The letters AZERTY swaps with the US layout: the key in the US Q place types A.
+    telling_letters=AQ
+    # The US M key types a comma.
+    no_letter_key=58 ;;
 esac
 
 x_session_start 1280x1024
@@ -86,8 +91,8 @@ wait_for 10 log_has "focus Command1" || fail "Start does not have the focus at o
 "$press_keycodes" 65  # Space on Start: the default drill of one minute
 wait_for 5 log_has "focus Text1" || fail "Space did not start a drill"
 
-# Five prompts judged correct, one at least of a letter that tells this layout apart. Esc
-# skips a prompt (two errors) while none has come yet.
+# Five prompts judged correct, one at least of a letter that tells this layout apart: Esc
+# skips a prompt (two errors) while none has come by the fifth.
 correct=0
 escapes=0
 told=
@@ -97,7 +102,7 @@ while ((correct < 5)); do
   letter=$(printf "\\$(printf '%03o' "$expected")")
   mark=$(log_lines)
   if [[ -z $told && $correct -eq 4 && $telling_letters != *$letter* ]]; then
-    ((escapes < 100)) || fail "no prompt of $telling_letters in 100 draws"
+    ((escapes < 250)) || fail "no prompt of $telling_letters in 250 draws"
     "$press_keycodes" "$key_escape"
     escapes=$((escapes + 1))
   else
@@ -110,6 +115,10 @@ while ((correct < 5)); do
     fail "under $layout, key ${layout_keys[$letter]} for prompt $letter was not judged correct"
 done
 echo "under $layout: 5 prompts judged correct (layout-telling: $told), $escapes skipped with Esc"
+# A key that types no Latin letter under the layout is a wrong key, whatever the US layout
+# puts there.
+"$press_keycodes" "$no_letter_key"
+sleep 0.3  # a few ticks, so that the live counters show the keys
 import -window "$window" "$artifacts/layout-${layout/,/-}.png" 2>/dev/null || true
 
 click_control Command2
@@ -117,6 +126,6 @@ wait_for 10 app_ended || fail "Exit did not end the program"
 wait "$app_pid" && status=0 || status=$?
 app_pid=
 [[ $status -eq 0 ]] || fail "the program ended with status $status"
-for line in "Label1=正確 :  5" "Label2=錯誤 :  $((2 * escapes))" "ended yes"; do
+for line in "Label1=正確 :  5" "Label2=錯誤 :  $((2 * escapes + 1))" "ended yes"; do
   log_has "$line" || fail "expected '$line' at the end"
 done

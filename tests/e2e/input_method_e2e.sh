@@ -64,10 +64,10 @@ wait_for 10 eval 'grep -q "^text 日." "$work/control.log"' ||
   fail "the control got nothing for the 3 key: $(cat "$work/control.log")"
 digit=$(sed -n 's/^text 日//p' "$work/control.log" | tail -n1)
 printf 'control: the 3 key gave "%s" (U+%04X)\n' "$digit" "'$digit"
+import -window root "$artifacts/ime-$input_method-control.png" 2>/dev/null || true
 kill "$control_pid"
 wait "$control_pid" 2>/dev/null || true
 control_pid=
-import -window root "$artifacts/ime-$input_method-control.png" 2>/dev/null || true
 
 ### The program: attached to the input method
 im_note_contexts

@@ -2,9 +2,10 @@
 #
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-# Input methods for the end-to-end scripts (sourced after e2e_session.sh and
-# x_session_start): a private home and session bus, IBus with its Cangjie engine or fcitx5
-# with Rime's cangjie5, and the control, a plain Qt line edit that says what it received.
+# Input methods for the end-to-end scripts (sourced after e2e_session.sh; the X server
+# runs before any of these is called): a private home and session bus, IBus with its
+# Cangjie engine or fcitx5 with Rime's cangjie5, and the control, a plain Qt line edit
+# that says what it received.
 #
 #   skip MESSAGE                 a required package is missing: ends with status 77
 #   im_private_home              HOME, XDG folders and a D-Bus session bus in $work

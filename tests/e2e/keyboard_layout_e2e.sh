@@ -27,10 +27,7 @@ press_keycodes=$4
 artifacts=$5
 mkdir -p "$artifacts"
 source "$(dirname "$0")/e2e_session.sh"
-skip() {
-  echo "SKIP: $*"
-  exit 77
-}
+source "$(dirname "$0")/input_methods.sh"  # the control
 command -v setxkbmap >/dev/null || skip "setxkbmap is not installed (Debian package x11-xkb-utils)"
 [[ -x $press_keycodes ]] || skip "press-keycodes was not built (Debian package libxtst-dev)"
 
@@ -68,15 +65,9 @@ setxkbmap -query | grep -qx "layout: *$layout" ||
 
 ### The control: a plain line edit gets the layout's letters for keys 24 and 38
 unset QT_IM_MODULE
-"$control" >"$work/control.log" 2>"$work/control.err" &
-control_pid=$!
-x_session_track "$control_pid"
-wait_for 20 eval 'control_window=$(xdotool search --onlyvisible --name "^IME control$" | head -n1);
-                  [[ -n $control_window ]]' || fail "the control did not show"
-xdotool windowfocus --sync "$control_window"
-wait_for 10 grep -qx ready "$work/control.log" || fail "the control did not take the focus"
+control_start "$control"
 "$press_keycodes" 24 38
-wait_for 5 grep -qx "text $control_text" "$work/control.log" ||
+wait_for 5 control_has "text $control_text" ||
   fail "keys 24 and 38 did not type '$control_text' under $layout: $(grep '^text' "$work/control.log" | xargs)"
 echo "control: keys 24 and 38 typed '$control_text' under $layout"
 kill "$control_pid"

@@ -1,0 +1,64 @@
+#!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Cangjie Drill developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
+# Start pressed twice in quick succession from the keyboard, with real key events: Start
+# turns itself off at the first press, and the second press must not land on Exit, which
+# sits next to it in the focus order. Each pair of keys, sent within a tick, must leave the
+# program running with a drill counting down that judges the prompt's letter.
+#
+#   start_twice_e2e.sh PROBE_PROGRAM ARTIFACTS_DIR
+set -euo pipefail
+
+if [[ $# -ne 2 ]]; then
+  echo "usage: $0 PROBE_PROGRAM ARTIFACTS_DIR" >&2
+  exit 2
+fi
+probe=$1
+artifacts=$2
+mkdir -p "$artifacts"
+source "$(dirname "$0")/e2e_session.sh"
+
+# The key pairs: the two keys a push button takes, twice, and mixed.
+key_pairs=("Return Return" "space space" "KP_Enter KP_Enter" "Return space" "space Return")
+
+x_session_start 1280x1024
+for pair in "${key_pairs[@]}"; do
+  start_program "$probe"
+  wait_for 20 window_shown || fail "the window did not show"
+  window=$(find_window)
+  xdotool windowfocus --sync "$window"
+  wait_for 10 log_has "focus Command1" || fail "Start does not have the focus at open"
+
+  # shellcheck disable=SC2086
+  xdotool key --delay 20 $pair
+  # The first tick hands the keyboard to the key box.
+  if ! wait_for 5 log_has "focus Text1"; then
+    app_ended && fail "$pair on Start ended the program: $(grep '^focus ' "$work/probe.log" | xargs)"
+    fail "$pair on Start: no drill started"
+  fi
+  expected=$(grep -o '^expected [0-9]*' "$work/probe.log" | tail -n1 | cut -d' ' -f2)
+  [[ $expected -ge 65 && $expected -le 89 ]] || fail "$pair on Start: no expected key"
+  letter=$(printf "\\$(printf '%03o' $((expected + 32)))")
+  mark=$(log_lines)
+  xdotool key "$letter"
+  wait_for 2 eval 'tail -n +"$((mark + 1))" "$work/probe.log" | grep -q "^expected "' ||
+    fail "$pair on Start: the prompt's letter '$letter' was not judged correct"
+  sleep 0.3  # a few ticks, so that the live counters show the key
+  app_ended && fail "$pair on Start ended the program"
+  import -window "$window" "$artifacts/start-twice-${pair// /-}.png" 2>/dev/null || true
+
+  click_control Command2
+  wait_for 10 app_ended || fail "Exit did not end the program"
+  wait "$app_pid" && status=0 || status=$?
+  app_pid=
+  [[ $status -eq 0 ]] || fail "the program ended with status $status"
+  log_has "Label1=正確 :  1" || fail "$pair on Start: $(grep '^Label1=' "$work/probe.log")"
+  # The drill of one minute was counting down when Exit ended it.
+  left=$(sed -n 's/^Label3=時間尚餘 : \(.*\) 秒$/\1/p' "$work/probe.log")
+  awk -v s="$left" 'BEGIN { exit !(s > 0 && s < 60) }' ||
+    fail "$pair on Start: the drill was not counting down: $(grep '^Label3=' "$work/probe.log")"
+  echo "$pair on Start: running, drill counting ($left s left), letter judged"
+done

@@ -74,20 +74,13 @@ import -window "$window" "$artifacts/e2e-scale1-drill.png"
 wait_for 15 log_has "modal Cangjie Drill" || fail "the time-over box did not open"
 sleep 0.5
 import -window root "$artifacts/e2e-scale1-time-over.png"
-mark=$(log_lines)
-xdotool key Return
-wait_for 5 log_after_has "$mark" "modal closed" || fail "the time-over box did not close"
-xdotool windowfocus --sync "$window"
+close_time_over_box
 sleep 0.3
 import -window "$window" "$artifacts/e2e-scale1-results.png"
 
 # Exit, with the mouse: the centre of Command2, where the probe says it is.
 read -r exit_x exit_y < <(centre_of Command2) || fail "the probe reported no rectangle for Command2"
-click_control Command2
-wait_for 10 app_ended || fail "Exit did not end the program"
-wait "$app_pid" && status=0 || status=$?
-app_pid=
-[[ $status -eq 0 ]] || fail "the program ended with status $status"
+exit_with_button
 
 for line in "Label1=正確 :  1" "Label2=錯誤 :  3" "Label3=時間尚餘 : 0 秒" \
             "Label4=正確字數： 1" "Label5=錯誤字數： 3" "Label6=平均速度：0.333 字每秒" \

@@ -41,3 +41,44 @@ click_control() {
   # shellcheck disable=SC2086
   xdotool mousemove --window "$window" $at click 1
 }
+# Closes the open time-over box with Enter and hands the keyboard back to the window, as a
+# window manager would.
+close_time_over_box() {
+  local mark
+  mark=$(log_lines)
+  xdotool key Return
+  wait_for 5 log_after_has "$mark" "modal closed" || fail "the time-over box did not close"
+  xdotool windowfocus --sync "$window"
+}
+# Ends the program with Exit, and fails unless it ends cleanly.
+exit_with_button() {
+  local status=0
+  click_control Command2
+  wait_for 10 app_ended || fail "Exit did not end the program"
+  wait "$app_pid" || status=$?
+  app_pid=
+  ((status == 0)) || fail "the program ended with status $status"
+}
+# From Start with the focus: Tab to the list, choose its last item "自訂…", Tab round to
+# Start again and press it; the input box for the length opens.
+open_custom_duration_box() {
+  local mark
+  xdotool key Tab Tab
+  wait_for 5 log_has "focus Combo1" || fail "Tab did not reach Combo1"
+  mark=$(log_lines)
+  xdotool key End Tab Tab
+  wait_for 5 log_after_has "$mark" "focus Command1" || fail "Tab did not go round to Start"
+  xdotool key Return
+  wait_for 10 log_has "modal 請輸入時間" || fail "the input box did not open"
+}
+# The arguments of the scripts that take PROBE_PROGRAM ARTIFACTS_DIR: sets probe and
+# artifacts, or says how to call them.
+take_probe_and_artifacts() {
+  if [[ $# -ne 2 ]]; then
+    echo "usage: $0 PROBE_PROGRAM ARTIFACTS_DIR" >&2
+    exit 2
+  fi
+  probe=$1
+  artifacts=$2
+  mkdir -p "$artifacts"
+}

@@ -79,13 +79,7 @@ wait_for 10 im_attached "$app_pid" || fail "the program holds no $input_method i
 echo "the program holds an input context of $input_method"
 
 ### "自訂…", then the drill length typed into the input box with the input method on
-xdotool key Tab Tab
-wait_for 5 log_has "focus Combo1" || fail "Tab did not reach Combo1"
-xdotool key End Tab Tab
-mark=$(log_lines)
-wait_for 5 log_after_has "$mark" "focus Command1" || fail "Tab did not go round to Start"
-xdotool key Return
-wait_for 10 log_has "modal 請輸入時間" || fail "the input box did not open"
+open_custom_duration_box
 if wait_for 3 im_focused "$app_pid"; then
   echo "the input box is served by $input_method"
 else
@@ -121,15 +115,8 @@ wait_for $((drill_seconds + 10)) log_has "modal Cangjie Drill" ||
   fail "no time-over $((drill_seconds + 10)) s after the input box closed: the 0$drill_seconds typed with $input_method on was not read as $drill_seconds seconds"
 drill_ms=$((($(date +%s%N) - box_closed_ns) / 1000000))
 echo "time over ${drill_ms} ms after the input box closed"
-mark=$(log_lines)
-xdotool key Return
-wait_for 5 log_after_has "$mark" "modal closed" || fail "the time-over box did not close"
-xdotool windowfocus --sync "$window"
-click_control Command2
-wait_for 10 app_ended || fail "Exit did not end the program"
-wait "$app_pid" && status=0 || status=$?
-app_pid=
-[[ $status -eq 0 ]] || fail "the program ended with status $status"
+close_time_over_box
+exit_with_button
 
 for line in "Label4=正確字數： 1" "Label5=錯誤字數： 1" "Label7=使用時間：$drill_seconds 秒" \
             "ended yes"; do

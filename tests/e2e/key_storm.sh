@@ -11,18 +11,12 @@
 #   key_storm.sh PROBE_PROGRAM ARTIFACTS_DIR
 set -euo pipefail
 
-if [[ $# -ne 2 ]]; then
-  echo "usage: $0 PROBE_PROGRAM ARTIFACTS_DIR" >&2
-  exit 2
-fi
-probe=$1
-artifacts=$2
-mkdir -p "$artifacts"
 keys_total=${KEY_STORM_KEYS:-5000}
 drill_seconds=30
 rss_growth_limit_kb=2048  # a leak of 1 kB a key would show 2.5 MB
 
 source "$(dirname "$0")/e2e_session.sh"
+take_probe_and_artifacts "$@"
 rss_kb() { awk '/^VmRSS:/ {print $2}' "/proc/$app_pid/status"; }
 
 x_session_start 1280x1024
@@ -33,13 +27,7 @@ xdotool windowfocus --sync "$window"
 wait_for 10 log_has "focus Command1" || fail "Start does not have the focus at open"
 
 # Choose "自訂…" and type the drill length, as a user would.
-xdotool key Tab Tab
-wait_for 5 log_has "focus Combo1" || fail "Tab did not reach Combo1"
-xdotool key End Tab Tab
-mark=$(log_lines)
-wait_for 5 log_after_has "$mark" "focus Command1" || fail "Tab did not go round to Start"
-xdotool key Return
-wait_for 10 log_has "modal 請輸入時間" || fail "the input box did not open"
+open_custom_duration_box
 xdotool type --delay 20 "$drill_seconds"
 xdotool key Return
 wait_for 10 log_has "modal closed" || fail "the input box did not close"
@@ -83,16 +71,9 @@ echo "sent $keys_total keys ($letters_sent letters, $escapes Esc) in $sent_ms ms
 ((sent_ms < (drill_seconds - 5) * 1000)) || fail "the storm took longer than the drill"
 
 wait_for $((drill_seconds + 20)) log_has "modal Cangjie Drill" || fail "the time-over box did not open"
-mark=$(log_lines)
-xdotool key Return
-wait_for 5 log_after_has "$mark" "modal closed" || fail "the time-over box did not close"
-xdotool windowfocus --sync "$window"
+close_time_over_box
 import -window "$window" "$artifacts/key-storm-results.png" 2>/dev/null || true
-click_control Command2
-wait_for 10 app_ended || fail "Exit did not end the program"
-wait "$app_pid" && status=0 || status=$?
-app_pid=
-((status == 0)) || fail "the program ended with status $status"
+exit_with_button
 
 correct=$(sed -n 's/^Label4=正確字數： *//p' "$work/probe.log" | tail -n1)
 wrong=$(sed -n 's/^Label5=錯誤字數： *//p' "$work/probe.log" | tail -n1)

@@ -111,11 +111,7 @@ echo "under $layout: 5 prompts judged correct (layout-telling: $told), $escapes 
 sleep 0.3  # a few ticks, so that the live counters show the keys
 import -window "$window" "$artifacts/layout-${layout/,/-}.png" 2>/dev/null || true
 
-click_control Command2
-wait_for 10 app_ended || fail "Exit did not end the program"
-wait "$app_pid" && status=0 || status=$?
-app_pid=
-[[ $status -eq 0 ]] || fail "the program ended with status $status"
+exit_with_button
 for line in "Label1=正確 :  5" "Label2=錯誤 :  $((2 * escapes + 1))" "ended yes"; do
   log_has "$line" || fail "expected '$line' at the end"
 done

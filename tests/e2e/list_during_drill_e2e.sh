@@ -10,14 +10,8 @@
 #   list_during_drill_e2e.sh PROBE_PROGRAM ARTIFACTS_DIR
 set -euo pipefail
 
-if [[ $# -ne 2 ]]; then
-  echo "usage: $0 PROBE_PROGRAM ARTIFACTS_DIR" >&2
-  exit 2
-fi
-probe=$1
-artifacts=$2
-mkdir -p "$artifacts"
 source "$(dirname "$0")/e2e_session.sh"
+take_probe_and_artifacts "$@"
 command -v xev >/dev/null || fail "xev is not installed (Debian package x11-utils)"
 
 x_session_start 1280x1024

@@ -12,14 +12,8 @@
 #   start_twice_e2e.sh PROBE_PROGRAM ARTIFACTS_DIR
 set -euo pipefail
 
-if [[ $# -ne 2 ]]; then
-  echo "usage: $0 PROBE_PROGRAM ARTIFACTS_DIR" >&2
-  exit 2
-fi
-probe=$1
-artifacts=$2
-mkdir -p "$artifacts"
 source "$(dirname "$0")/e2e_session.sh"
+take_probe_and_artifacts "$@"
 
 # The key pairs: the two keys a push button takes, twice, and mixed.
 key_pairs=("Return Return" "space space" "KP_Enter KP_Enter" "Return space" "space Return")
@@ -50,11 +44,7 @@ for pair in "${key_pairs[@]}"; do
   app_ended && fail "$pair on Start ended the program"
   import -window "$window" "$artifacts/start-twice-${pair// /-}.png" 2>/dev/null || true
 
-  click_control Command2
-  wait_for 10 app_ended || fail "Exit did not end the program"
-  wait "$app_pid" && status=0 || status=$?
-  app_pid=
-  [[ $status -eq 0 ]] || fail "the program ended with status $status"
+  exit_with_button
   log_has "Label1=正確 :  1" || fail "$pair on Start: $(grep '^Label1=' "$work/probe.log")"
   # The drill of one minute was counting down when Exit ended it.
   left=$(sed -n 's/^Label3=時間尚餘 : \(.*\) 秒$/\1/p' "$work/probe.log")

@@ -21,10 +21,8 @@ app_id=$2
 have_program=$3
 here=$(dirname "$(realpath "$0")")
 
-if [[ $have_program != 1 ]]; then
-  echo "SKIP: this build has no cangjie-drill program yet"
-  exit 77
-fi
+# Exits 77 (skipped) while the build has no program.
+[[ $have_program == 1 ]] || { echo "SKIP: this build has no cangjie-drill program yet"; exit 77; }
 if [[ ${CI:-} != true && ${CANGJIE_TEST_DEB:-} != 1 ]]; then
   echo "SKIP: installs into this system; runs in CI (CI=true) or with CANGJIE_TEST_DEB=1"
   exit 77

@@ -18,10 +18,8 @@ app_id=$2
 have_program=$3
 here=$(dirname "$(realpath "$0")")
 
-if [[ $have_program != 1 ]]; then
-  echo "SKIP: this build has no cangjie-drill program yet"
-  exit 77
-fi
+# Exits 77 (skipped) while the build has no program.
+[[ $have_program == 1 ]] || { echo "SKIP: this build has no cangjie-drill program yet"; exit 77; }
 
 artifacts=$build/artifacts/packaging
 # shellcheck source=window_check.sh

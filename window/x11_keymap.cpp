@@ -12,10 +12,18 @@
 #include <memory>
 #include <utility>
 
-// The XKB protocol header names a structure field "explicit".
+// The XKB protocol header names a structure field "explicit", a C++ keyword: renamed while
+// the header is read.
+#if defined(__clang__)
+#pragma clang diagnostic push
+#pragma clang diagnostic ignored "-Wkeyword-macro"
+#endif
 #define explicit explicit_
 #include <xcb/xkb.h>
 #undef explicit
+#if defined(__clang__)
+#pragma clang diagnostic pop
+#endif
 
 namespace window {
 namespace {

@@ -3,7 +3,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The program's start-up sequence: the application, the fonts, the one window, the event
-// loop. The shipped program and the test build run the same sequence.
+// loop, with room for a companion object beside the window for as long as it lives.
 #pragma once
 
 #include <functional>

@@ -302,38 +302,20 @@ std::optional<ShapeInContext> ShapePainter::context(const ShapeRow& row, QString
     return ShapeInContext{*character, *part};
 }
 
-std::optional<QImage> ShapePainter::paintShape(const ShapeRow& row, QSize size,
-                                               QString* error) const {
+std::optional<QImage> ShapePainter::paint(const ShapeRow& row, QSize size, QString* error) const {
     const std::optional<QPainterPath> shape = outline(row, error);
     if (!shape) return std::nullopt;
-    const QRectF area(size.width() * (1 - kFitWidth) / 2, size.height() * (1 - kFitHeight) / 2,
-                      size.width() * kFitWidth, size.height() * kFitHeight);
+    // A letter fills the picture; a further shape takes its upper part, above its example.
+    const bool withExample = !row.context.isEmpty();
+    std::optional<ShapeInContext> example;
+    if (withExample && !(example = context(row, error))) return std::nullopt;
+    const QRectF shapeArea =
+        withExample
+            ? QRectF(size.width() * (1 - kFitWidth) / 2, size.height() * kShapeTop,
+                     size.width() * kFitWidth, size.height() * kShapeHeight)
+            : QRectF(size.width() * (1 - kFitWidth) / 2, size.height() * (1 - kFitHeight) / 2,
+                     size.width() * kFitWidth, size.height() * kFitHeight);
     const qreal maxScale = kEmShareOfWidth * size.width() / kEm * kMaxGrow;
-
-    QImage coverage(size, QImage::Format_Alpha8);
-    coverage.fill(0);
-    QPainter painter(&coverage);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(Qt::NoPen);
-    fill(painter, fitInto(shape->boundingRect(), area, maxScale).map(*shape), 255);
-    painter.end();
-    return coverage;
-}
-
-std::optional<QImage> ShapePainter::paint(const ShapeRow& row, QSize size, QString* error) const {
-    if (row.context.isEmpty()) return paintShape(row, size, error);
-    const std::optional<QPainterPath> shape = outline(row, error);
-    const std::optional<ShapeInContext> example = shape ? context(row, error) : std::nullopt;
-    if (!example) return std::nullopt;
-
-    const QRectF shapeArea(size.width() * (1 - kFitWidth) / 2, size.height() * kShapeTop,
-                           size.width() * kFitWidth, size.height() * kShapeHeight);
-    const qreal maxScale = kEmShareOfWidth * size.width() / kEm * kMaxGrow;
-    const qreal em = size.height() * kExampleEm;
-    QTransform below;
-    below.translate((size.width() - em) / 2, size.height() * kExampleCentre - em / 2)
-        .scale(em / kEm, em / kEm)
-        .translate(0, kEmTop);
 
     QImage coverage(size, QImage::Format_Alpha8);
     coverage.fill(0);
@@ -341,8 +323,15 @@ std::optional<QImage> ShapePainter::paint(const ShapeRow& row, QSize size, QStri
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(Qt::NoPen);
     fill(painter, fitInto(shape->boundingRect(), shapeArea, maxScale).map(*shape), 255);
-    fill(painter, below.map(example->character), kFaintInk);
-    fill(painter, below.map(example->part), 255);
+    if (example) {
+        const qreal em = size.height() * kExampleEm;
+        QTransform below;
+        below.translate((size.width() - em) / 2, size.height() * kExampleCentre - em / 2)
+            .scale(em / kEm, em / kEm)
+            .translate(0, kEmTop);
+        fill(painter, below.map(example->character), kFaintInk);
+        fill(painter, below.map(example->part), 255);
+    }
     painter.end();
     return coverage;
 }

@@ -59,9 +59,6 @@ public:
     // for a row with a context, its example under it.
     std::optional<QImage> paint(const ShapeRow& row, QSize size, QString* error) const;
 
-    // The shape alone, centred and large, whatever the row's context.
-    std::optional<QImage> paintShape(const ShapeRow& row, QSize size, QString* error) const;
-
 private:
     std::optional<QPainterPath> glyphPath(char32_t codepoint, QString* error) const;
     std::optional<QPainterPath> fromCodepoints(const QString& text, QString* error) const;

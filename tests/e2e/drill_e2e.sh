@@ -31,11 +31,7 @@ x_session_start 2304x1728
 echo "Xvfb on $DISPLAY"
 
 ### A drill at scale 1, with the probe
-start_program "$probe"
-wait_for 20 window_shown || fail "the window did not show"
-window=$(find_window)
-xdotool windowfocus --sync "$window"
-wait_for 10 log_has "focus Command1" || fail "Start does not have the focus at open"
+open_probe_window "$probe"
 geometry=$(xdotool getwindowgeometry "$window" | sed -n 's/ *Geometry: //p')
 [[ $geometry == 1005x732 ]] || fail "window is $geometry, not 1005x732"
 sleep 0.5  # the first paint

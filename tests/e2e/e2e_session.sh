@@ -82,3 +82,12 @@ take_probe_and_artifacts() {
   artifacts=$2
   mkdir -p "$artifacts"
 }
+# Starts the probe build ($1), waits for its window (sets `window`), gives it the keyboard as
+# a window manager would, and waits until Start has the focus, as it does at open.
+open_probe_window() {
+  start_program "$1"
+  wait_for 20 window_shown || fail "the window did not show"
+  window=$(find_window)
+  xdotool windowfocus --sync "$window"
+  wait_for 10 log_has "focus Command1" || fail "Start does not have the focus at open"
+}

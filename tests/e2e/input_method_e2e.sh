@@ -70,11 +70,7 @@ control_pid=
 
 ### The program: attached to the input method
 im_note_contexts
-start_program "$probe"
-wait_for 20 window_shown || fail "the window did not show"
-window=$(find_window)
-xdotool windowfocus --sync "$window"
-wait_for 10 log_has "focus Command1" || fail "Start does not have the focus at open"
+open_probe_window "$probe"
 wait_for 10 im_attached "$app_pid" || fail "the program holds no $input_method input context"
 echo "the program holds an input context of $input_method"
 

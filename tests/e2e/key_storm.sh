@@ -20,11 +20,7 @@ take_probe_and_artifacts "$@"
 rss_kb() { awk '/^VmRSS:/ {print $2}' "/proc/$app_pid/status"; }
 
 x_session_start 1280x1024
-start_program "$probe"
-wait_for 20 window_shown || fail "the window did not show"
-window=$(find_window)
-xdotool windowfocus --sync "$window"
-wait_for 10 log_has "focus Command1" || fail "Start does not have the focus at open"
+open_probe_window "$probe"
 
 # Choose "自訂…" and type the drill length, as a user would.
 open_custom_duration_box

@@ -73,11 +73,7 @@ kill "$control_pid"
 wait "$control_pid" 2>/dev/null || true
 
 ### The drill: the prompt's letter, pressed as the key the layout puts it on
-start_program "$probe"
-wait_for 20 window_shown || fail "the window did not show"
-window=$(find_window)
-xdotool windowfocus --sync "$window"
-wait_for 10 log_has "focus Command1" || fail "Start does not have the focus at open"
+open_probe_window "$probe"
 "$press_keycodes" 65  # Space on Start: the default drill of one minute
 wait_for 5 log_has "focus Text1" || fail "Space did not start a drill"
 

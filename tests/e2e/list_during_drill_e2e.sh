@@ -15,11 +15,7 @@ take_probe_and_artifacts "$@"
 command -v xev >/dev/null || fail "xev is not installed (Debian package x11-utils)"
 
 x_session_start 1280x1024
-start_program "$probe"
-wait_for 20 window_shown || fail "the window did not show"
-window=$(find_window)
-xdotool windowfocus --sync "$window"
-wait_for 10 log_has "focus Command1" || fail "Start does not have the focus at open"
+open_probe_window "$probe"
 # Space on Start: the default drill of one minute.
 xdotool key space
 wait_for 5 log_has "focus Text1" || fail "the drill did not start"

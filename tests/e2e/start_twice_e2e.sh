@@ -20,11 +20,7 @@ key_pairs=("Return Return" "space space" "KP_Enter KP_Enter" "Return space" "spa
 
 x_session_start 1280x1024
 for pair in "${key_pairs[@]}"; do
-  start_program "$probe"
-  wait_for 20 window_shown || fail "the window did not show"
-  window=$(find_window)
-  xdotool windowfocus --sync "$window"
-  wait_for 10 log_has "focus Command1" || fail "Start does not have the focus at open"
+  open_probe_window "$probe"
 
   # shellcheck disable=SC2086
   xdotool key --delay 20 $pair

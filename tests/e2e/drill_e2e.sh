@@ -57,10 +57,8 @@ xdotool windowfocus --sync "$window"
 # The first tick hands the keyboard to the key box.
 mark=$(log_lines)
 wait_for 5 log_after_has "$mark" "focus Text1" || fail "the key box did not get the focus"
-expected=$(grep -o '^expected [0-9]*' "$work/probe.log" | tail -n1 | cut -d' ' -f2)
-[[ $expected -ge 65 && $expected -le 89 ]] || fail "no expected key: '$expected'"
-letter=$(printf "\\$(printf '%03o' $((expected + 32)))")
-echo "expected key $expected: pressing '$letter', then 'x' and Escape"
+read_prompt_letter
+echo "pressing the prompt's letter '$letter', then 'x' and Escape"
 xdotool key "$letter"
 xdotool key x
 xdotool key Escape

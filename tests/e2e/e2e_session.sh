@@ -91,3 +91,20 @@ open_probe_window() {
   xdotool windowfocus --sync "$window"
   wait_for 10 log_has "focus Command1" || fail "Start does not have the focus at open"
 }
+# Sets `letter` to the letter key (a..y) of the prompt now shown, from the key the probe last
+# reported; fails when it reported none.
+read_prompt_letter() {
+  local expected
+  expected=$(grep -o '^expected [0-9]*' "$work/probe.log" | tail -n1 | cut -d' ' -f2)
+  [[ $expected -ge 65 && $expected -le 89 ]] || fail "no expected key: '$expected'"
+  letter=$(printf "\\$(printf '%03o' $((expected + 32)))")
+}
+# Presses the prompt's letter (sets `letter`) and succeeds once the drill judged it correct:
+# a correct key draws the next prompt, which the probe reports.
+press_prompt_letter() {
+  local mark
+  read_prompt_letter
+  mark=$(log_lines)
+  xdotool key "$letter"
+  wait_for 2 eval 'tail -n +"$((mark + 1))" "$work/probe.log" | grep -q "^expected "'
+}

@@ -96,13 +96,7 @@ box_closed_ns=$(date +%s%N)
 mark=$(log_lines)
 wait_for 5 log_after_has "$mark" "focus Text1" ||
   fail "the key box did not get the focus: did the drill start?"
-expected=$(grep -o '^expected [0-9]*' "$work/probe.log" | tail -n1 | cut -d' ' -f2)
-[[ $expected -ge 65 && $expected -le 89 ]] || fail "no expected key: '$expected'"
-letter=$(printf "\\$(printf '%03o' $((expected + 32)))")
-mark=$(log_lines)
-xdotool key "$letter"
-# A correct key draws the next prompt, which the probe reports.
-wait_for 2 eval 'tail -n +"$mark" "$work/probe.log" | grep -q "^expected "' ||
+press_prompt_letter ||
   fail "the prompt's letter '$letter' was not judged correct with $input_method on"
 xdotool key x
 

@@ -42,12 +42,7 @@ focus_went_and_came_back() {
 }
 wait_for 5 focus_went_and_came_back || fail "no tick gave the focus back to the key box"
 
-expected=$(grep -o '^expected [0-9]*' "$work/probe.log" | tail -n1 | cut -d' ' -f2)
-[[ $expected -ge 65 && $expected -le 89 ]] || fail "no expected key: '$expected'"
-letter=$(printf "\\$(printf '%03o' $((expected + 32)))")
-mark=$(log_lines)
-xdotool key "$letter"
-wait_for 2 eval 'tail -n +"$((mark + 1))" "$work/probe.log" | grep -q "^expected "' ||
+press_prompt_letter ||
   fail "the prompt's letter '$letter' typed after the list was opened was not judged correct"
 echo "list opened with the mouse: '$letter' judged correct"
 sleep 0.3  # a few ticks, so that the live counters show the key

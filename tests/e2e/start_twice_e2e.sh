@@ -29,12 +29,7 @@ for pair in "${key_pairs[@]}"; do
     app_ended && fail "$pair on Start ended the program: $(grep '^focus ' "$work/probe.log" | xargs)"
     fail "$pair on Start: no drill started"
   fi
-  expected=$(grep -o '^expected [0-9]*' "$work/probe.log" | tail -n1 | cut -d' ' -f2)
-  [[ $expected -ge 65 && $expected -le 89 ]] || fail "$pair on Start: no expected key"
-  letter=$(printf "\\$(printf '%03o' $((expected + 32)))")
-  mark=$(log_lines)
-  xdotool key "$letter"
-  wait_for 2 eval 'tail -n +"$((mark + 1))" "$work/probe.log" | grep -q "^expected "' ||
+  press_prompt_letter ||
     fail "$pair on Start: the prompt's letter '$letter' was not judged correct"
   sleep 0.3  # a few ticks, so that the live counters show the key
   app_ended && fail "$pair on Start ended the program"

@@ -73,8 +73,10 @@ std::string InfoText(std::string_view buildStamp) {
 }
 
 std::string DurationOutOfRangeText() {
-    return "輸入的時間超出範圍。\r\n請輸入 -3276.8 至 3276.7 秒之間的數字；"
-           "0 或負數即為預設的一分鐘。";
+    // The range applies to the seconds rounded to tenths, the drill's unit: 3276.74 is
+    // 3276.7 and starts a drill, 3276.75 is 3276.8 and does not.
+    return "輸入的時間超出範圍。\r\n秒數取至最近的 0.1 秒後，須在 -3276.8 至 3276.7 秒之間"
+           "\r\n（3276.74 可以，3276.75 不行）；0 或負數即為預設的一分鐘。";
 }
 
 }  // namespace drill

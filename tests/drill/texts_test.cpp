@@ -42,10 +42,13 @@ TEST(Texts, TimeOverMessageHasSevenCrLfLinesAndNoTrailingBreak) {
 TEST(Texts, InformationAndOutOfRangeMessages) {
     EXPECT_EQ(InfoText("2026/12/12 21:43:36"),
               "Program Last Modified at 2026/12/12 21:43:36 by the Cangjie Drill developers");
-    // The out-of-range message names both ends of what fits.
+    // The out-of-range message names both ends of what fits, and says that the seconds are
+    // rounded to tenths before they are compared, with the pair either side of the top.
     const std::string range = DurationOutOfRangeText();
-    EXPECT_NE(range.find("-3276.8"), std::string::npos);
-    EXPECT_NE(range.find("3276.7 秒"), std::string::npos);
+    for (const char* part :
+         {"-3276.8", "3276.7 秒", "取至最近的 0.1 秒後", "3276.74 可以", "3276.75 不行"}) {
+        EXPECT_NE(range.find(part), std::string::npos) << part;
+    }
 }
 
 }  // namespace

@@ -243,7 +243,9 @@ void MainWindow::buildControls() {
                           counterFont);
     labels_[6] = addLabel(frame2_, "Label7", kResultTimeCaption, layout::kLabel7, Qt::AlignLeft,
                           counterFont);
-    for (int i = 3; i < 7; ++i) labels_[i]->setAutoFillBackground(true);  // opaque in the frame
+    // The frame is opaque and hides what lies behind it; its labels show the frame's own
+    // panel. Filled with the window colour they would stand out as four lighter boxes, since
+    // the style draws a group box's panel a shade darker than a window.
 
     text1_->stackUnder(frame2_);
     image1_->raise();

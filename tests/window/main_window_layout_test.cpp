@@ -184,12 +184,21 @@ TEST_F(LayoutTest, LabelsOnTheWindowLetTheBackgroundThroughAndLabelsInTheFrameDo
         if (!window_->rect().contains(corner)) continue;
         EXPECT_EQ(shot.pixel(corner), background.pixel(corner));
     }
+    // The labels in the frame show the frame's panel: at their blank corner the same colour
+    // as the frame between them, where no label lies. Nothing behind the frame shows.
+    const QWidget* const frame = control<QWidget>("Frame2");
+    const QPoint between = frame->mapTo(window_.get(), QPoint(320, 40));
+    for (const char* name : {"Label4", "Label5", "Label6", "Label7"}) {
+        ASSERT_FALSE(
+            control<QWidget>(name)->geometry().contains(frame->mapFrom(window_.get(), between)));
+    }
+    EXPECT_NE(shot.pixel(between), background.pixel(between));
     for (const char* name : {"Label4", "Label5", "Label6", "Label7"}) {
         SCOPED_TRACE(name);
         const QWidget* const label = control<QWidget>(name);
         const QPoint corner =
             label->mapTo(window_.get(), label->rect().bottomRight() - QPoint(2, 2));
-        EXPECT_EQ(shot.pixel(corner), label->palette().color(QPalette::Window).rgb());
+        EXPECT_EQ(shot.pixel(corner), shot.pixel(between));
     }
 }
 

@@ -121,6 +121,20 @@ void setTimerEnabled(QTimer& timer, bool enabled) {
     }
 }
 
+// The texts of the boxes bring their own line breaks. A message box wraps any line wider
+// than about 500 pixels on top of them, which would put the information line's last word
+// alone on a second line: each line is given the width it takes.
+void keepLinesWhole(QMessageBox& box) {
+    auto* const label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+    if (label == nullptr) return;
+    box.ensurePolished();
+    const bool wrap = label->wordWrap();
+    label->setWordWrap(false);
+    const int oneLineWidth = label->sizeHint().width();
+    label->setWordWrap(wrap);
+    label->setMinimumWidth(oneLineWidth);
+}
+
 }  // namespace
 
 MainWindow::MainWindow(const drill::DrillClock& clock, drill::RandomSource& random,
@@ -382,6 +396,7 @@ void MainWindow::showMessageBox(std::string_view text, drill::MessageStyle style
     QMessageBox box(iconFor(style), fromUtf8(title), fromUtf8(text), QMessageBox::Ok, this);
     // Plain text: the CR LF pairs break the lines and stay in the text the box holds.
     box.setTextFormat(Qt::PlainText);
+    keepLinesWhole(box);
     box.exec();
 }
 

@@ -304,12 +304,18 @@ TEST_F(DrillTest, InformationBoxKeepsTheKeyboardWhileTicksAskForTheKeyBox) {
     QString title, text;
     QMessageBox::Icon icon{};
     bool boxKeptKeyboard = false;
+    int shownHeight = 0, lineSpacing = 0;
     const ModalAnswer info([&](QWidget* box) {
         auto* const message = qobject_cast<QMessageBox*>(box);
         ASSERT_NE(message, nullptr);
         title = message->windowTitle();
         text = message->text();
         icon = message->icon();
+        const auto* const shown = message->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+        ASSERT_NE(shown, nullptr);
+        // The height the text takes at the width the box gave it.
+        shownHeight = shown->heightForWidth(shown->width());
+        lineSpacing = shown->fontMetrics().lineSpacing();
         // The platform activates the box a little after it shows: ticks can come first.
         for (int i = 0; i < 3; ++i) tick(timer1());  // the drill goes on behind the box
         EXPECT_TRUE(QTest::qWaitFor([message] { return QApplication::activeWindow() == message; }));
@@ -323,6 +329,9 @@ TEST_F(DrillTest, InformationBoxKeepsTheKeyboardWhileTicksAskForTheKeyBox) {
     EXPECT_EQ(title, QStringLiteral("Information"));
     EXPECT_EQ(icon, QMessageBox::Information);
     EXPECT_TRUE(text.contains(QStringLiteral("2024/01/02 03:04:05")));
+    // One line of text, shown on one line: the box does not wrap it.
+    EXPECT_GT(shownHeight, 0);
+    EXPECT_LT(shownHeight, 2 * lineSpacing);
     EXPECT_TRUE(boxKeptKeyboard);
     EXPECT_FALSE(window_->programEnded());
     EXPECT_EQ(window_->session().remainingTicks, 596);

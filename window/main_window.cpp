@@ -10,6 +10,7 @@
 #include <QGroupBox>
 #include <QInputDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPixmap>
@@ -22,6 +23,7 @@
 #include "window/font_faces.h"
 #include "window/form1_background.h"
 #include "window/form1_layout.h"
+#include "window/input_method_off.h"
 #include "window/key_box.h"
 #include "window/key_hold.h"
 #include "window/picture_files.h"
@@ -406,6 +408,10 @@ std::string MainWindow::showInputBox(std::string_view prompt, std::string_view t
     box.setWindowTitle(fromUtf8(title));
     box.setLabelText(fromUtf8(prompt));
     box.setTextValue(QString());
+    // The box asks for a number: an input method would make "." a punctuation candidate
+    // and digits full-width ("12.5" arriving as "１２5"). With it off the keys type ASCII,
+    // whatever the engine; a pasted full-width text still goes through the same reader.
+    if (auto* const edit = box.findChild<QLineEdit*>()) switchInputMethodOff(*edit);
     // Cancel gives the empty text, like a box closed without an answer.
     if (box.exec() != QDialog::Accepted) return {};
     return box.textValue().toStdString();

@@ -9,6 +9,7 @@
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QInputDialog>
+#include <QInputMethodQueryEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -212,6 +213,8 @@ struct InputCase {
 TEST_F(DrillTest, CustomDurationIsAskedForInTheInputBox) {
     const InputCase cases[] = {
         {"three seconds", "3", true, 30},
+        {"tenths", "12.5", true, 125},
+        {"full-width text pasted", "１２。５", true, 125},
         {"nothing typed", "", true, 600},
         {"cancelled", "90", false, 600},
     };
@@ -219,12 +222,22 @@ TEST_F(DrillTest, CustomDurationIsAskedForInTheInputBox) {
         SCOPED_TRACE(c.name);
         open();
         QString title, prompt, initial;
+        bool attributeOn = true;
+        QVariant asked;
         const ModalAnswer answer([&](QWidget* box) {
             auto* const input = qobject_cast<QInputDialog*>(box);
             ASSERT_NE(input, nullptr);
             title = input->windowTitle();
             prompt = input->labelText();
             initial = input->textValue();
+            // The box asks for a number: input methods are off in its field, whether the
+            // input method looks at the attribute or asks the field, as Qt does.
+            auto* const field = input->findChild<QLineEdit*>();
+            ASSERT_NE(field, nullptr);
+            attributeOn = field->testAttribute(Qt::WA_InputMethodEnabled);
+            QInputMethodQueryEvent query(Qt::ImEnabled | Qt::ImHints);
+            QCoreApplication::sendEvent(field, &query);
+            asked = query.value(Qt::ImEnabled);
             input->setTextValue(QString::fromUtf8(c.typed));
             c.accept ? input->accept() : input->reject();
         });
@@ -233,6 +246,8 @@ TEST_F(DrillTest, CustomDurationIsAskedForInTheInputBox) {
         EXPECT_EQ(title, QStringLiteral("請輸入時間"));
         EXPECT_EQ(prompt, QStringLiteral("請輸入時間單位 (秒)："));
         EXPECT_TRUE(initial.isEmpty());
+        EXPECT_FALSE(attributeOn);
+        EXPECT_EQ(asked, QVariant(false));
         EXPECT_EQ(window_->session().drillTicks, c.ticks);
     }
 }

@@ -12,8 +12,10 @@
 # First the control, a plain Qt line edit, must receive 日 committed for the Cangjie code
 # A: the input method is on and reaches Qt. Then the program (with the probe) must hold an
 # input context of its own. Then a drill as a learner with the input method on would run
-# it: "自訂…", 03 typed into the input box, the prompt's letter and a wrong letter typed
-# into the key box. The drill must last the 3 seconds typed and judge both letters.
+# it: "自訂…", 12.5 typed into the input box (the input method would make the "." a
+# punctuation candidate and the digits full-width), the prompt's letter and a wrong letter
+# typed into the key box. The drill must last the 12.5 seconds typed and judge both
+# letters.
 set -euo pipefail
 
 if [[ $# -ne 4 || ! $1 =~ ^(ibus|fcitx5)$ ]]; then
@@ -25,7 +27,8 @@ probe=$2
 control=$3
 artifacts=$4
 mkdir -p "$artifacts"
-drill_seconds=3
+drill_typed=12.5
+drill_tenths=125
 source "$(dirname "$0")/e2e_session.sh"
 source "$(dirname "$0")/input_methods.sh"
 
@@ -81,9 +84,10 @@ if wait_for 3 im_focused "$app_pid"; then
 else
   echo "the input box is not served by $input_method (input methods off there)"
 fi
-# Typed as two digits, 0 then 3: a reader that took a single wide digit would read 0 and
-# start the default minute.
-xdotool key 0 "$drill_seconds"
+# The box asks for a number and has the input method off: the keys type ASCII. With the
+# engine serving it, "." would open its punctuation candidates and "12.5" arrive as "１２5",
+# a drill of 125 s.
+xdotool key 1 2 period 5
 sleep 0.2
 import -window root "$artifacts/ime-$input_method-input-box.png" 2>/dev/null || true
 mark=$(log_lines)
@@ -100,16 +104,18 @@ press_prompt_letter ||
   fail "the prompt's letter '$letter' was not judged correct with $input_method on"
 xdotool key x
 
-### The drill lasts the 3 seconds typed, not the default minute
-wait_for $((drill_seconds + 10)) log_has "modal Cangjie Drill" ||
-  fail "no time-over $((drill_seconds + 10)) s after the input box closed: the 0$drill_seconds typed with $input_method on was not read as $drill_seconds seconds"
+### The drill lasts the 12.5 seconds typed, not 125 or the default minute
+wait_for $((drill_tenths / 10 + 10)) log_has "modal Cangjie Drill" ||
+  fail "no time-over $((drill_tenths / 10 + 10)) s after the input box closed: the $drill_typed typed with $input_method on was not read as $drill_typed seconds"
 drill_ms=$((($(date +%s%N) - box_closed_ns) / 1000000))
 echo "time over ${drill_ms} ms after the input box closed"
+((drill_ms > drill_tenths * 100 - 1000)) ||
+  fail "time over ${drill_ms} ms after the input box closed, before the $drill_typed s typed"
 close_time_over_box
 exit_with_button
 
-for line in "Label4=正確字數： 1" "Label5=錯誤字數： 1" "Label7=使用時間：$drill_seconds 秒" \
+for line in "Label4=正確字數： 1" "Label5=錯誤字數： 1" "Label7=使用時間：$drill_typed 秒" \
             "ended yes"; do
   log_has "$line" || fail "expected '$line' at the end"
 done
-echo "with $input_method on: the typed 0$drill_seconds was read as $drill_seconds s, one correct and one wrong letter judged"
+echo "with $input_method on: the typed $drill_typed was read as $drill_typed s, one correct and one wrong letter judged"

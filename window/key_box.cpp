@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "window/key_code_map.h"
+#include "window/wayland_keymap.h"
 #include "window/x11_keymap.h"
 
 namespace window {
@@ -21,6 +22,11 @@ KeyBox::KeyBox(KeyDownHandler onKeyDown, HoldsKeyboard holdsKeyboard, QWidget* p
     // A learner whose Cangjie input method is on must still reach us with plain letter keys:
     // with input methods off for this box, key events come straight from the keyboard.
     setAttribute(Qt::WA_InputMethodEnabled, false);
+    // Off X the watch above does nothing, and on Wayland the keymap comes from the compositor.
+    if (onWayland()) {
+        waylandKeymap_ = std::make_unique<WaylandKeymap>([this] { letters_.keymapChanged(); });
+        letters_ = LayoutLetters([keymap = waylandKeymap_.get()] { return keymap->read(); });
+    }
 }
 
 KeyBox::~KeyBox() = default;

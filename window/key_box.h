@@ -17,6 +17,7 @@ class QKeyEvent;
 
 namespace window {
 
+class WaylandKeymap;
 class X11KeymapWatch;
 
 class KeyBox final : public QLineEdit {
@@ -31,7 +32,8 @@ public:
     KeyBox& operator=(const KeyBox&) = delete;
 
     QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
-    // Where the keyboard's keymap is read from: the X server's, by default.
+    // Where the keyboard's keymap is read from: the X server's or the Wayland
+    // compositor's, by default.
     void setKeymapSource(LayoutLetters::Source source);
 
 protected:
@@ -44,6 +46,7 @@ private:
     HoldsKeyboard holdsKeyboard_;
     LayoutLetters letters_;
     std::unique_ptr<X11KeymapWatch> keymapWatch_;
+    std::unique_ptr<WaylandKeymap> waylandKeymap_;  // on Wayland only
 };
 
 }  // namespace window

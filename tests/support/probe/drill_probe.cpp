@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <cstdio>
@@ -68,6 +69,7 @@ bool DrillProbe::eventFilter(QObject* watched, QEvent* event) {
 
 void DrillProbe::reportRects() {
     const qreal ratio = window_.devicePixelRatioF();
+    report(QStringLiteral("platform %1 %2").arg(QGuiApplication::platformName()).arg(ratio));
     for (const char* name : kReportedControls) {
         const auto* control = window_.findChild<const QWidget*>(QString::fromLatin1(name));
         if (control == nullptr) continue;
@@ -124,6 +126,13 @@ void DrillProbe::reportExpected() {
     if (expected == expectedKey_) return;
     expectedKey_ = expected;
     report(QStringLiteral("expected %1").arg(expected));
+    if (pictureReported_ || expected == 0) return;
+    const auto* const prompt = window_.findChild<const QLabel*>(QStringLiteral("Image3"));
+    if (prompt == nullptr || prompt->pixmap().isNull()) return;
+    pictureReported_ = true;
+    report(QStringLiteral("pixmap Image3 %1 %2")
+               .arg(prompt->pixmap().width())
+               .arg(prompt->pixmap().height()));
 }
 
 void DrillProbe::reportBurst() {

@@ -4,7 +4,10 @@
 
 // Test and bench builds only: reports on stdout what a driver outside the process cannot
 // read off the screen. One line each:
+//   platform NAME RATIO the window system Qt runs on and the window's device pixel ratio,
+//                       when the window shows
 //   rect NAME X Y W H   where a control lies in the window, in the window's device pixels
+//   pixmap Image3 W H   the size of the first prompt's picture as the box holds it
 //   expected N          the key the drill expects, whenever it changes
 //   focus NAME          the control with the keyboard focus, whenever it changes
 //   modal TITLE         a modal box opened ("modal closed" when it closes)
@@ -49,6 +52,7 @@ private:
     QTimer poll_;   // focus and open box
     QTimer quiet_;  // a burst is over once no key came for a while
     int expectedKey_ = 0;
+    bool pictureReported_ = false;
     QString focus_;
     QString modal_;
     std::int64_t keys_ = 0;

@@ -12,6 +12,8 @@
 #   ru,fr  Russian first, AZERTY second: judged as AZERTY's letter on that key (the key in
 #          the US Q place types й, and is judged A). Only a program that read the
 #          compositor's keymap can tell: the key's US place would say Q.
+# Under ru,us the learner then switches to ru,fr in another window and comes back: the
+# keys must count as AZERTY's letters.
 # A key that types a Cyrillic letter with no Latin letter on its key counts as a wrong key.
 # The control (a plain Qt line edit) must first receive the Russian letters.
 #
@@ -93,36 +95,63 @@ grep -qx "platform wayland 1" "$work/probe.log" ||
 press "$key_space"
 wait_for 5 log_has "focus Text1" || fail "Space did not start a drill"
 
-# Five prompts judged correct, one at least of a letter that tells the layouts apart: Esc
-# skips a prompt (two errors) while none has come by the fifth. The keys of several
-# prompts go in one virtual keyboard's life where they can: each keyboard costs a wait.
+# Judges N prompts correct ($1), one at least of a letter that tells the layouts apart: Esc
+# skips a prompt (two errors) while none has come by the last. Adds to `correct` and
+# `escapes`.
+judge_prompts() {
+  local judged=0 told= expected letter mark
+  while ((judged < $1)); do
+    expected=$(grep -o '^expected [0-9]*' "$work/probe.log" | tail -n1 | cut -d' ' -f2)
+    [[ $expected -ge 65 && $expected -le 89 ]] || fail "no expected key: '$expected'"
+    letter=$(printf "\\$(printf '%03o' "$expected")")
+    mark=$(log_lines)
+    if [[ -z $told && $judged -eq $(($1 - 1)) && $telling_letters != *$letter* ]]; then
+      ((escapes < 40)) || fail "no prompt of $telling_letters in 40 draws"
+      press "$key_escape"
+      escapes=$((escapes + 1))
+    else
+      press "${layout_keys[$letter]}"
+      judged=$((judged + 1))
+      [[ $telling_letters == *$letter* ]] && told+=$letter
+    fi
+    wait_for 2 eval 'tail -n +"$((mark + 1))" "$work/probe.log" | grep -q "^expected "' ||
+      fail "under $layouts, key ${layout_keys[$letter]} for prompt $letter was not judged correct"
+  done
+  correct=$((correct + judged))
+  echo "under $layouts: $1 prompts judged correct (layout-telling: $told), $escapes skipped with Esc so far"
+}
 correct=0
 escapes=0
-told=
-while ((correct < 5)); do
-  expected=$(grep -o '^expected [0-9]*' "$work/probe.log" | tail -n1 | cut -d' ' -f2)
-  [[ $expected -ge 65 && $expected -le 89 ]] || fail "no expected key: '$expected'"
-  letter=$(printf "\\$(printf '%03o' "$expected")")
+judge_prompts 5
+
+if [[ $layouts == ru,us ]]; then
+  # The learner adds AZERTY behind Russian in the desktop's settings, in another window
+  # (here the control, typed into on a keyboard with the new keymap), and comes back: the
+  # keymap is read again, and й now counts as AZERTY's A.
+  "${user_cmd[@]}" "$control" >"$work/control.log" 2>"$work/control.err" &
+  control_pid=$!
+  x_session_track "$control_pid"
+  wait_for 20 grep -qsFx ready "$work/control.log" || fail "the control did not take the focus"
+  wait_for 5 eval '[[ $(grep "^focus " "$work/probe.log" | tail -n1) == "focus -" ]]' ||
+    fail "the drill window kept the keyboard while the control had it"
+  layouts=ru,fr
+  press 24
+  wait_for 5 grep -qFx "text й" "$work/control.log" || fail "key 24 did not type й under ru,fr"
   mark=$(log_lines)
-  if [[ -z $told && $correct -eq 4 && $telling_letters != *$letter* ]]; then
-    ((escapes < 60)) || fail "no prompt of $telling_letters in 60 draws"
-    press "$key_escape"
-    escapes=$((escapes + 1))
-  else
-    press "${layout_keys[$letter]}"
-    correct=$((correct + 1))
-    [[ $telling_letters == *$letter* ]] && told+=$letter
-  fi
-  wait_for 2 eval 'tail -n +"$((mark + 1))" "$work/probe.log" | grep -q "^expected "' ||
-    fail "under $layouts, key ${layout_keys[$letter]} for prompt $letter was not judged correct"
-done
-echo "under $layouts: 5 prompts judged correct (layout-telling: $told), $escapes skipped with Esc"
+  kill "$control_pid"
+  wait "$control_pid" 2>/dev/null || true
+  wait_for 5 eval 'tail -n +"$((mark + 1))" "$work/probe.log" | grep -qx "focus Text1"' ||
+    fail "the drill window did not get the keyboard back"
+  layout_keys[A]=24 layout_keys[Q]=38 layout_keys[Z]=25 layout_keys[W]=52 layout_keys[M]=47
+  telling_letters=AQWM
+  judge_prompts 1
+fi
 press "$no_letter_key"
 sleep 0.3
 wayland_shot "$artifacts/wayland-layout-${layouts/,/-}.png"
 as_user swaymsg '[title="^Zarvonet$"] kill' >/dev/null || fail "sway could not close the window"
 wait_for 10 app_ended || fail "the close box did not end the program"
 wait "$app_pid" || fail "the program did not end with status 0"
-for line in "Label1=正確 :  5" "Label2=錯誤 :  $((2 * escapes + 1))" "ended yes"; do
+for line in "Label1=正確 :  $correct" "Label2=錯誤 :  $((2 * escapes + 1))" "ended yes"; do
   log_has "$line" || fail "expected '$line' at the end"
 done

@@ -18,6 +18,9 @@
 #   sway_window TITLE               "floating|tiled WIDTH HEIGHT" of the window of that
 #                                   title, in the output's logical pixels; fails without one
 #   wayland_shot FILE               a screenshot of the whole output (grim)
+#   user_program PATH               echoes PATH, or where a copy the session's user can run
+#                                   lies (with the pic/ folder beside it) when the user
+#                                   cannot reach PATH (a build tree under /root)
 
 wayland_session_start() {
   local scale=${1:-1} tool
@@ -108,6 +111,25 @@ def walk(node, floating):
         walk(child, True)
 walk(json.load(sys.stdin), False)
 sys.exit(1)' "$1"
+}
+
+user_program() {
+  if as_user test -x "$1" && { [[ ! -d $(dirname "$1")/pic ]] || as_user test -r "$(dirname "$1")/pic"; }; then
+    echo "$1"
+    return
+  fi
+  local copy=$wayland_home/bin
+  mkdir -p "$copy"
+  # Hard links cost nothing and need no access to the folders above; across file systems, a
+  # copy.
+  cp -l "$1" "$copy/" 2>/dev/null || cp "$1" "$copy/" || fail "could not copy $1"
+  if [[ -d $(dirname "$1")/pic && ! -d $copy/pic ]]; then
+    cp -rl "$(dirname "$1")/pic" "$copy/" 2>/dev/null || cp -r "$(dirname "$1")/pic" "$copy/" ||
+      fail "could not copy the pictures beside $1"
+  fi
+  # The files keep their modes (a link is the same file): a build's are readable by all.
+  find "$copy" -type d -exec chmod 755 {} +
+  echo "$copy/$(basename "$1")"
 }
 
 wayland_shot() { as_user grim - >"$1" || fail "grim took no screenshot for $1"; }

@@ -94,6 +94,7 @@ expected_letter() {
 rect_of() { awk -v name="$1" '$1 == "rect" && $2 == name { print $5, $6 }' "$work/probe.log"; }
 
 wayland_session_start 1
+probe=$(user_program "$probe")
 wayland_plug_keyboard
 echo "sway runs headless as uid ${wayland_uid:-$(id -u)}"
 

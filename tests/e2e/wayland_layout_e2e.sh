@@ -71,6 +71,9 @@ esac
 no_letter_key=34
 
 wayland_session_start 1
+probe=$(user_program "$probe")
+control=$(user_program "$control")
+wayland_keys=$(user_program "$wayland_keys")
 user_command
 
 ### The control: a plain line edit gets й and ф for keys 24 and 38

@@ -153,19 +153,11 @@ TEST_P(FurtherShapeRow, ExamplesContainTheKeyLetter) {
     }
 }
 
-// Shapes found only in simplified characters: ⺍ (学, 觉), whose traditional forms have 𦥯.
-const QStringList kSimplifiedOnly{QStringLiteral("f3")};
-
-// Radicals that Taiwan writes as characters but Big5 leaves out.
-const QString kRadicalsOutsideBig5 = QStringLiteral("巛幺隶");
-
 // The drill teaches Taiwan forms: every example is a character of Big5, the Taiwan code
-// page, which has neither 义 nor 电 nor 开 nor 兑 (but 兌).
+// page, which has neither 义 nor 电 nor 开 nor 兑 (but 兌), nor the radicals 巛 and 幺.
 TEST_P(FurtherShapeRow, ExamplesAreTaiwanForms) {
     const ShapeRow& row = rowNamed(GetParam());
-    if (kSimplifiedOnly.contains(row.name)) GTEST_SKIP() << "no Taiwan form has this shape";
     for (const uint example : row.examples.toUcs4()) {
-        if (kRadicalsOutsideBig5.contains(characterText(example))) continue;
         QStringEncoder big5("Big5");
         ASSERT_TRUE(big5.isValid()) << "Qt without the Big5 codec";
         const QByteArray bytes = big5.encode(characterText(example));

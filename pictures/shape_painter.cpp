@@ -6,7 +6,6 @@
 
 #include <QFont>
 #include <QPainter>
-#include <QStringList>
 #include <QTransform>
 #include <algorithm>
 #include <vector>
@@ -42,27 +41,6 @@ constexpr int kFaintInk = 64;
 // measured from its top.
 constexpr qreal kEmTop = 880.0;
 
-// Ideographic description operators that the table uses for shapes with no code point.
-constexpr char32_t kOverlaid = 0x2FFB;  // ⿻
-constexpr char32_t kTurned = 0x2FFF;    // ⿿
-constexpr char32_t kFirstOperator = 0x2FF0;
-constexpr char32_t kLastOperator = 0x2FFF;
-
-const QString kPartKeyword = QStringLiteral("part");
-const QString kCutKeyword = QStringLiteral("cut");
-const QString kContoursKeyword = QStringLiteral("contours");
-const QString kClipKeyword = QStringLiteral("clip");
-
-bool isSelection(const QString& drawing) {
-    const QString first = drawing.section(u' ', 0, 0, QString::SectionSkipEmpty);
-    return first == kPartKeyword || first == kCutKeyword;
-}
-
-// The character a "part" or "cut" drawing takes its outlines from.
-QString sourceOf(const QString& drawing) {
-    return drawing.section(u' ', 1, 1, QString::SectionSkipEmpty);
-}
-
 // Scales bounds to fit area, no more than maxScale, centred in it.
 QTransform fitInto(const QRectF& bounds, const QRectF& area, qreal maxScale) {
     const qreal scale =
@@ -78,8 +56,6 @@ void fill(QPainter& painter, const QPainterPath& path, int ink) {
     painter.setBrush(QColor(0, 0, 0, ink));
     painter.drawPath(path);
 }
-
-bool isOperator(char32_t cp) { return cp >= kFirstOperator && cp <= kLastOperator; }
 
 // The closed outlines of a glyph path, one path each, curves kept.
 std::vector<QPainterPath> contoursOf(const QPainterPath& path) {
@@ -126,10 +102,10 @@ std::optional<QRawFont> ShapePainter::loadFace(QString* error) {
 ShapePainter::ShapePainter(QRawFont face) : face_(std::move(face)) {}
 
 QString ShapePainter::glyphText(const ShapeRow& row) {
-    if (isSelection(row.drawing)) return sourceOf(row.drawing);
+    if (row.drawing) return row.drawing->sourceText();
     QString glyphs;
     for (const char32_t cp : row.text.toUcs4())
-        if (!isOperator(cp)) glyphs += QString::fromUcs4(&cp, 1);
+        if (!isDescriptionOperator(cp)) glyphs += QString::fromUcs4(&cp, 1);
     return glyphs;
 }
 
@@ -157,7 +133,7 @@ std::optional<QPainterPath> ShapePainter::glyphPath(char32_t codepoint, QString*
 std::optional<QPainterPath> ShapePainter::fromCodepoints(const QString& text,
                                                          QString* error) const {
     const QList<uint> cps = text.toUcs4();
-    if (cps.size() == 1 && !isOperator(cps[0])) return glyphPath(cps[0], error);
+    if (cps.size() == 1 && !isDescriptionOperator(cps[0])) return glyphPath(cps[0], error);
 
     if (cps.size() == 2 && cps[0] == kTurned) {
         const std::optional<QPainterPath> operand = glyphPath(cps[1], error);
@@ -184,117 +160,62 @@ std::optional<QPainterPath> ShapePainter::fromCodepoints(const QString& text,
     return std::nullopt;
 }
 
-std::optional<QPainterPath> ShapePainter::fromDrawing(const QString& drawing,
-                                                      QString* error) const {
-    const QStringList words = drawing.split(u' ', Qt::SkipEmptyParts);
-    const std::optional<QPainterPath> path = words.value(0) == kPartKeyword ? fromPart(words, error)
-                                             : words.value(0) == kCutKeyword ? fromCut(words, error)
-                                                                             : std::nullopt;
-    if (!path && error && error->isEmpty())
-        *error = QStringLiteral("unknown drawing \"%1\"").arg(drawing);
-    return path;
-}
-
-std::optional<QPainterPath> ShapePainter::fromPart(const QStringList& words, QString* error) const {
-    const QString drawing = words.join(u' ');
-    bool leftOk = false;
-    bool rightOk = false;
-    const qreal left = words.size() == 4 ? words[2].toDouble(&leftOk) * kEm : 0;
-    const qreal right = words.size() == 4 ? words[3].toDouble(&rightOk) * kEm : 0;
-    const QList<uint> source = words.size() == 4 ? words[1].toUcs4() : QList<uint>{};
-    if (!leftOk || !rightOk || left >= right || source.size() != 1) {
-        if (error) *error = QStringLiteral("bad drawing \"%1\"").arg(drawing);
-        return std::nullopt;
-    }
-    const std::optional<QPainterPath> glyph = glyphPath(source[0], error);
-    if (!glyph) return std::nullopt;
-
-    QPainterPath part;
-    part.setFillRule(Qt::WindingFill);
-    for (const QPainterPath& contour : contoursOf(*glyph)) {
-        const qreal centre = contour.boundingRect().center().x();
-        if (centre >= left && centre < right) part.addPath(contour);
-    }
-    if (part.isEmpty()) {
-        if (error) *error = QStringLiteral("\"%1\" selects no outline").arg(drawing);
-        return std::nullopt;
-    }
-    return part;
-}
-
-std::optional<QPainterPath> ShapePainter::fromCut(const QStringList& words, QString* error) const {
-    const QString drawing = words.join(u' ');
-    const auto fail = [&](const QString& why) -> std::optional<QPainterPath> {
-        if (error) *error = QStringLiteral("\"%1\": %2").arg(drawing, why);
-        return std::nullopt;
-    };
-    const QList<uint> source = words.value(1).toUcs4();
-    if (source.size() != 1) return fail(QStringLiteral("cut from one character"));
-    const std::optional<QPainterPath> glyph = glyphPath(source[0], error);
+std::optional<QPainterPath> ShapePainter::fromSelection(const ShapeSelection& selection,
+                                                        QString* error) const {
+    const std::optional<QPainterPath> glyph = glyphPath(selection.source, error);
     if (!glyph) return std::nullopt;
     const std::vector<QPainterPath> contours = contoursOf(*glyph);
+    const auto fail = [&](const QString& why) -> std::optional<QPainterPath> {
+        if (error) *error = selection.sourceText() + QStringLiteral(": ") + why;
+        return std::nullopt;
+    };
 
     QPainterPath selected;
     selected.setFillRule(Qt::WindingFill);
-    bool contoursGiven = false;
-    QPainterPath clip;
-    bool clipGiven = false;
-    for (qsizetype i = 2; i < words.size(); ++i) {
-        if (words[i] == kContoursKeyword && i + 1 < words.size() && !contoursGiven) {
-            contoursGiven = true;
-            for (const QString& index : words[++i].split(u',')) {
-                bool ok = false;
-                const int n = index.toInt(&ok);
-                if (!ok || n < 0 || n >= static_cast<int>(contours.size()))
-                    return fail(QStringLiteral("no contour %1 (the glyph has %2)")
-                                    .arg(index)
-                                    .arg(contours.size()));
-                selected.addPath(contours[static_cast<size_t>(n)]);
-            }
-        } else if (words[i] == kClipKeyword && i + 4 < words.size()) {
-            qreal box[4];
-            for (qreal& side : box) {
-                bool ok = false;
-                side = words[++i].toDouble(&ok);
-                if (!ok) return fail(QStringLiteral("a clip box is four numbers"));
-            }
-            if (box[0] >= box[2] || box[1] >= box[3])
-                return fail(QStringLiteral("an empty clip box"));
-            clip.addRect(QRectF(QPointF(box[0] * kEm, box[1] * kEm - kEmTop),
-                                QPointF(box[2] * kEm, box[3] * kEm - kEmTop)));
-            clipGiven = true;
-        } else {
-            return fail(QStringLiteral("cannot read \"%1\"").arg(words[i]));
+    if (selection.kind == ShapeSelection::Kind::Part) {
+        const qreal left = selection.left * kEm;
+        const qreal right = selection.right * kEm;
+        for (const QPainterPath& contour : contours) {
+            const qreal centre = contour.boundingRect().center().x();
+            if (centre >= left && centre < right) selected.addPath(contour);
         }
+        if (selected.isEmpty()) return fail(QStringLiteral("the part selects no outline"));
+        return selected;
     }
-    if (!contoursGiven) selected = *glyph;
-    if (clipGiven) {
+
+    for (const int n : selection.contours) {
+        if (n >= static_cast<int>(contours.size()))
+            return fail(
+                QStringLiteral("no contour %1 (the glyph has %2)").arg(n).arg(contours.size()));
+        selected.addPath(contours[static_cast<size_t>(n)]);
+    }
+    if (selection.contours.empty()) selected = *glyph;
+    if (!selection.clips.empty()) {
+        QPainterPath clip;
+        for (const ClipBox& box : selection.clips)
+            clip.addRect(QRectF(QPointF(box.x0 * kEm, box.y0 * kEm - kEmTop),
+                                QPointF(box.x1 * kEm, box.y1 * kEm - kEmTop)));
         clip.setFillRule(Qt::WindingFill);
         selected = selected.intersected(clip.simplified());
     }
-    if (selected.isEmpty()) return fail(QStringLiteral("selects no outline"));
+    if (selected.isEmpty()) return fail(QStringLiteral("the cut selects no outline"));
     return selected;
 }
 
 std::optional<QPainterPath> ShapePainter::outline(const ShapeRow& row, QString* error) const {
     QString why;
     const std::optional<QPainterPath> path =
-        row.drawing.isEmpty() ? fromCodepoints(row.text, &why) : fromDrawing(row.drawing, &why);
+        row.drawing ? fromSelection(*row.drawing, &why) : fromCodepoints(row.text, &why);
     if (!path && error) *error = row.name + QStringLiteral(": ") + why;
     return path;
 }
 
 std::optional<ShapeInContext> ShapePainter::context(const ShapeRow& row, QString* error) const {
-    if (row.context.isEmpty()) return std::nullopt;
+    if (!row.context) return std::nullopt;
     QString why;
-    const QList<uint> example = sourceOf(row.context).toUcs4();
-    std::optional<QPainterPath> character;
     std::optional<QPainterPath> part;
-    if (!isSelection(row.context) || example.size() != 1)
-        why = QStringLiteral("the context \"%1\" is not a part or cut of one character")
-                  .arg(row.context);
-    else if ((character = glyphPath(example[0], &why)))
-        part = fromDrawing(row.context, &why);
+    const std::optional<QPainterPath> character = glyphPath(row.context->source, &why);
+    if (character) part = fromSelection(*row.context, &why);
     if (!part) {
         if (error) *error = row.name + QStringLiteral(": ") + why;
         return std::nullopt;
@@ -306,7 +227,7 @@ std::optional<QImage> ShapePainter::paint(const ShapeRow& row, QSize size, QStri
     const std::optional<QPainterPath> shape = outline(row, error);
     if (!shape) return std::nullopt;
     // A letter fills the picture; a further shape takes its upper part, above its example.
-    const bool withExample = !row.context.isEmpty();
+    const bool withExample = row.context.has_value();
     std::optional<ShapeInContext> example;
     if (withExample && !(example = context(row, error))) return std::nullopt;
     const QRectF shapeArea =

@@ -27,16 +27,15 @@ struct ShapeInContext {
 //  - "⿿X" (U+2FFF and one code point): X turned a quarter clockwise;
 //  - "⿻AB" (U+2FFB and two code points): B drawn over A, and kept within A's height,
 //    as a stroke that stands on A;
-//  - a drawing "part C x0 x1": the outlines of character C whose centres lie between
-//    x0 and x1 of the em width, such as the 土 at the left of 地;
-//  - a drawing "cut C [contours I,J,...] [clip x0 y0 x1 y1]...": the outlines of C with
-//    the given indexes (all when not given), cut to the union of the clip boxes (not cut
-//    when none is given). Boxes are shares of the em square, y down from its top. This
-//    takes strokes that the face has merged with others, such as the bars of 春 without
-//    the legs they cross.
-// A row's context, when it has one, is a "part" or "cut" of an example character: the
-// picture then shows the shape large and the example under it, the part in full ink and
-// the rest of the character faint.
+//  - a drawing, read from the table into a selection: the outlines of one character whose
+//    centres lie in a span of the em width (a part, such as the 土 at the left of 地), or
+//    chosen outlines cut to boxes (a cut, which takes strokes that the face has merged with
+//    others, such as the bars of 春 without the legs they cross).
+// A row's context, when it has one, is a selection of an example character: the picture
+// then shows the shape large and the example under it, the part in full ink and the rest
+// of the character faint.
+// The table reader refuses a malformed drawing; what is left to fail here depends on the
+// face: a glyph it lacks, an outline index beyond the glyph, a selection that takes nothing.
 class ShapePainter {
 public:
     // The face every shape is drawn from; nothing when the system does not have it
@@ -62,9 +61,8 @@ public:
 private:
     std::optional<QPainterPath> glyphPath(char32_t codepoint, QString* error) const;
     std::optional<QPainterPath> fromCodepoints(const QString& text, QString* error) const;
-    std::optional<QPainterPath> fromDrawing(const QString& drawing, QString* error) const;
-    std::optional<QPainterPath> fromPart(const QStringList& words, QString* error) const;
-    std::optional<QPainterPath> fromCut(const QStringList& words, QString* error) const;
+    std::optional<QPainterPath> fromSelection(const ShapeSelection& selection,
+                                              QString* error) const;
 
     QRawFont face_;
 };

@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QRegularExpression>
 #include <QStringList>
+#include <algorithm>
 #include <set>
 
 namespace pictures {
@@ -36,6 +37,24 @@ std::optional<QString> parseCodepoints(const QString& field) {
         text += QString::fromUcs4(&cp, 1);
     }
     return text;
+}
+
+// The code points the painter can draw alone: one character, ⿿X or ⿻AB.
+bool isDrawable(const QString& text) {
+    const QList<uint> cps = text.toUcs4();
+    const qsizetype operands =
+        std::count_if(cps.begin(), cps.end(), [](uint cp) { return !isDescriptionOperator(cp); });
+    if (cps.size() == 1) return operands == 1;
+    if (cps.size() == 2) return cps[0] == kTurned && operands == 1;
+    if (cps.size() == 3) return cps[0] == kOverlaid && operands == 2;
+    return false;
+}
+
+// An empty field is no selection; anything else must read as one.
+bool readSelection(const QString& field, std::optional<ShapeSelection>* into, QString* why) {
+    if (field.isEmpty()) return true;
+    *into = ShapeSelection::parse(field, why);
+    return into->has_value();
 }
 
 }  // namespace
@@ -88,8 +107,13 @@ std::optional<ShapeTable> ShapeTable::read(const QString& path, QString* error) 
         row.text = *text;
         row.description = fields[descCol].trimmed();
         row.examples = fields[exCol].trimmed();
-        row.drawing = fields[drawCol].trimmed();
-        row.context = fields[contextCol].trimmed();
+        QString why;
+        if (!readSelection(fields[drawCol].trimmed(), &row.drawing, &why) ||
+            !readSelection(fields[contextCol].trimmed(), &row.context, &why))
+            return fail(where + why);
+        if (!row.drawing && !isDrawable(row.text))
+            return fail(where + QStringLiteral("code points with no drawing are one character, "
+                                               "⿿X or ⿻AB"));
         table.rows_.push_back(std::move(row));
     }
     return table;

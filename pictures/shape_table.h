@@ -9,7 +9,19 @@
 #include <optional>
 #include <vector>
 
+#include "pictures/shape_selection.h"
+
 namespace pictures {
+
+// Ideographic description operators that the table uses for shapes with no code point.
+inline constexpr char32_t kFirstOperator = 0x2FF0;
+inline constexpr char32_t kOverlaid = 0x2FFB;  // ⿻AB: B drawn over A, cut to A's height
+inline constexpr char32_t kTurned = 0x2FFF;    // ⿿X: X turned a quarter clockwise
+inline constexpr char32_t kLastOperator = 0x2FFF;
+
+constexpr bool isDescriptionOperator(char32_t cp) {
+    return cp >= kFirstOperator && cp <= kLastOperator;
+}
 
 struct ShapeRow {
     QString name;         // picture name, "a" or "a1"
@@ -18,15 +30,16 @@ struct ShapeRow {
                           // sequence (U+2FF0..U+2FFF first) for shapes with no code point
     QString description;  // the shape in words, with example characters
     QString examples;     // characters that contain the shape; empty for the bare letters
-    QString drawing;      // how to draw it when not simply the code points; empty for most
-    QString context;      // the example shown under the shape and the part of it that is
-                          // the shape; empty for the bare letters
+    std::optional<ShapeSelection> drawing;  // how to draw it when not from the code points
+    std::optional<ShapeSelection> context;  // the example shown under the shape, and the part
+                                            // of it that is the shape; none for the letters
 };
 
 class ShapeTable {
 public:
-    // Reads the tab-separated table; the columns are found by their header names.
-    // Nothing, with a reason in *error, when the file or any row is malformed.
+    // Reads the tab-separated table; the columns are found by their header names, the
+    // drawings are read into selections. Nothing, with the file, the line and the reason in
+    // *error, when the file or any row is malformed.
     static std::optional<ShapeTable> read(const QString& path, QString* error);
 
     const std::vector<ShapeRow>& rows() const { return rows_; }

@@ -16,6 +16,7 @@
 
 #include "drill/prompt_table.h"
 #include "pictures/picture_geometry.h"
+#include "pictures/shape_painter.h"
 #include "pictures/shape_table.h"
 #include "tests/pictures/project_shape_table.h"
 #include "window/picture_files.h"
@@ -331,6 +332,201 @@ INSTANTIATE_TEST_SUITE_P(Pairs, LookAlikeShapes, ::testing::ValuesIn(kLookAlikes
                          [](const auto& info) {
                              return std::string(info.param.first) + "_" + info.param.second;
                          });
+
+// The black part of a further shape's example is the shape itself: cropped to its ink and
+// stretched onto the large shape's ink box, it covers the large shape and nothing else. A
+// highlight of another stroke group of the example (the vertical of 介 where the roof is
+// meant) fails here, although it lies inside the example character as the checks above ask.
+constexpr int kMaskSide = 48;
+// Ink of the full part of the example: above the faint level, over the anti-aliased edge
+// between faint and full ink.
+constexpr int kFullPartLevel = 160;
+
+struct ShapeMask {
+    QImage mask;  // kMaskSide square, 255 where inked
+    QSizeF box;   // the ink box it was cropped to, in pixels
+};
+
+ShapeMask maskOf(const QImage& image, const QRect& part, int least) {
+    const QRect box = inkBounds(image, part, least);
+    QImage ink(box.size().expandedTo(QSize(1, 1)), QImage::Format_Grayscale8);
+    ink.fill(0);
+    for (int y = 0; y < box.height(); ++y)
+        for (int x = 0; x < box.width(); ++x)
+            if (image.pixelIndex(box.left() + x, box.top() + y) >= least) ink.scanLine(y)[x] = 255;
+    QImage mask = ink.scaled(kMaskSide, kMaskSide, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    for (int y = 0; y < kMaskSide; ++y)
+        for (uchar* p = mask.scanLine(y); p != mask.scanLine(y) + kMaskSide; ++p)
+            *p = *p >= 128 ? 255 : 0;
+    return {mask, box.size()};
+}
+
+// The share of a's ink that has ink of b within reach cells: a stroke drawn a little wider
+// or thinner in the example still lies on the shape.
+double coveredShare(const QImage& a, const QImage& b, int reach) {
+    int inked = 0;
+    int covered = 0;
+    for (int y = 0; y < kMaskSide; ++y)
+        for (int x = 0; x < kMaskSide; ++x) {
+            if (a.constScanLine(y)[x] == 0) continue;
+            ++inked;
+            bool near = false;
+            for (int dy = -reach; dy <= reach && !near; ++dy)
+                for (int dx = -reach; dx <= reach && !near; ++dx) {
+                    const int u = x + dx;
+                    const int v = y + dy;
+                    near = u >= 0 && v >= 0 && u < kMaskSide && v < kMaskSide &&
+                           b.constScanLine(v)[u] != 0;
+                }
+            if (near) ++covered;
+        }
+    return inked > 0 ? static_cast<double>(covered) / inked : 0;
+}
+
+struct ShapeMatch {
+    double proportions;  // the larger over the smaller width-to-height ratio of the two boxes
+    double overlap;      // the smaller of the two covered shares
+};
+
+std::optional<ShapeMatch> matchOf(const QImage& image) {
+    const Reading reading = read(image);
+    if (!reading.example) return std::nullopt;
+    const ShapeMask shape = maskOf(image, reading.shape, kInkLevel);
+    const ShapeMask part = maskOf(image, *reading.example, kFullPartLevel);
+    const double a = shape.box.width() / shape.box.height();
+    const double b = part.box.width() / part.box.height();
+    constexpr int kReach = 2;
+    return ShapeMatch{std::max(a, b) / std::min(a, b),
+                      std::min(coveredShare(shape.mask, part.mask, kReach),
+                               coveredShare(part.mask, shape.mask, kReach))};
+}
+
+// Where a row draws its large shape from a code point, the face draws it in its own
+// proportions (the slant ㇒ alone is steeper than the first stroke of 千) and strokes (⺄
+// alone and in 九): the bounds leave room for that, and not for another stroke group.
+// The figures measured over the set are in shapes.md.
+constexpr double kMostProportions = 6.0;
+constexpr double kLeastOverlap = 0.40;
+
+// A picture of the set, or a fault: a row of the set drawn with another example highlight.
+struct MatchCase {
+    std::string name;
+    std::string picture;  // the row it is drawn from
+    QString context;      // for a fault: the example's selection; empty for the set's picture
+};
+
+void PrintTo(const MatchCase& c, std::ostream* os) { *os << c.name; }
+
+// Highlights that teach another key: the vertical of 介 (an L) under the roof of o5, as an
+// earlier set drew it, and parts of about the shape's proportions that are another stroke
+// group (今's ㇇, an N; 同's 一口, M and R) or take one with them (弟's bars).
+const MatchCase kWrongHighlights[] = {
+    {"vertical_of_jie_under_the_roof", "o5", QStringLiteral("cut 介 contours 0")},
+    {"stroke_under_the_roof_of_jin", "o5", QStringLiteral("cut 今 contours 1")},
+    {"what_the_frame_of_tong_holds", "b1", QStringLiteral("cut 同 contours 0,1,2")},
+    {"dots_with_the_bars_below", "c1", QStringLiteral("cut 弟 clip 0 0 1 0.5")},
+};
+
+std::vector<MatchCase> matchCases() {
+    std::vector<MatchCase> cases;
+    for (const std::string& name : promptNames())
+        if (name.size() > 1) cases.push_back({name, name, {}});
+    cases.insert(cases.end(), std::begin(kWrongHighlights), std::end(kWrongHighlights));
+    return cases;
+}
+
+// The picture a case stands for: the set's file, or a fault drawn as the generator would.
+std::optional<QImage> pictureOf(const MatchCase& c) {
+    if (c.context.isEmpty()) return loadNamed(c.picture);
+    const ShapeRow* const found = table().find(QString::fromStdString(c.picture));
+    if (!found) return std::nullopt;
+    ShapeRow row = *found;
+    QString why;
+    row.context = pictures::ShapeSelection::parse(c.context, &why);
+    static const std::optional<QRawFont> face = pictures::ShapePainter::loadFace(&why);
+    std::optional<QImage> coverage;
+    if (face && row.context)
+        coverage = pictures::ShapePainter(*face).paint(row, pictures::kPromptSize, &why);
+    if (!coverage) {
+        ADD_FAILURE() << why.toStdString();
+        return std::nullopt;
+    }
+    // As the file stores it: the palette index is the coverage.
+    QImage indexed(coverage->size(), QImage::Format_Indexed8);
+    QList<QRgb> gray;
+    for (int i = 0; i < 256; ++i) gray << qRgb(255 - i, 255 - i, 255 - i);
+    indexed.setColorTable(gray);
+    for (int y = 0; y < coverage->height(); ++y)
+        std::copy_n(coverage->constScanLine(y), coverage->width(), indexed.scanLine(y));
+    return indexed;
+}
+
+class ExampleHighlight : public ::testing::TestWithParam<MatchCase> {};
+
+TEST_P(ExampleHighlight, IsTheLargeShape) {
+    const std::optional<QImage> image = pictureOf(GetParam());
+    ASSERT_TRUE(image.has_value());
+    const std::optional<ShapeMatch> match = matchOf(*image);
+    ASSERT_TRUE(match.has_value()) << "no example";
+    const bool accepted = match->proportions <= kMostProportions && match->overlap >= kLeastOverlap;
+    EXPECT_EQ(accepted, GetParam().context.isEmpty())
+        << "proportions " << match->proportions << ", overlap " << match->overlap;
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, ExampleHighlight, ::testing::ValuesIn(matchCases()),
+                         [](const auto& info) { return info.param.name; });
+
+// Some shapes differ from what another key codes only in how many strokes lie side by side:
+// Q is two bars crossed by a vertical or a slant, where three bars code QM (青 QMB) or QK
+// (春 QKA); 肀 has the three bars of 彐, where five take the 土 of 書 (a G) with it; ⺾ is
+// two crosses apart in the Taiwan face, as its example shows it, not joined by one bar.
+struct StrokeCount {
+    const char* name;
+    const char* picture;
+    bool inExample;  // the black part of the example, or else the large shape
+    bool across;     // a line from left to right, or else from top to bottom
+    double at;       // where the line runs, as a share of the ink box
+    int strokes;     // how many strokes it meets
+};
+
+void PrintTo(const StrokeCount& c, std::ostream* os) { *os << c.name; }
+
+class StrokesOfTheShape : public ::testing::TestWithParam<StrokeCount> {};
+
+TEST_P(StrokesOfTheShape, AreTheOnesTheKeyCodes) {
+    const StrokeCount& c = GetParam();
+    const std::optional<QImage> image = loadNamed(c.picture);
+    ASSERT_TRUE(image.has_value());
+    const Reading reading = read(*image);
+    ASSERT_TRUE(reading.example.has_value());
+    const int least = c.inExample ? kFullPartLevel : kInkLevel;
+    const QRect box = inkBounds(*image, c.inExample ? *reading.example : reading.shape, least);
+    ASSERT_FALSE(box.isEmpty());
+    const int length = c.across ? box.width() : box.height();
+    const int line = c.across ? box.top() + static_cast<int>(c.at * box.height())
+                              : box.left() + static_cast<int>(c.at * box.width());
+    int strokes = 0;
+    bool inked = false;
+    for (int i = 0; i < length; ++i) {
+        const QPoint p = c.across ? QPoint(box.left() + i, line) : QPoint(line, box.top() + i);
+        const bool ink = image->pixelIndex(p) >= least;
+        if (ink && !inked) ++strokes;
+        inked = ink;
+    }
+    EXPECT_EQ(strokes, c.strokes);
+}
+
+const StrokeCount kStrokeCounts[] = {
+    {"q2_two_bars", "q2", false, false, 0.25, 2},
+    {"q2_example_two_bars", "q2", true, false, 0.25, 2},
+    {"q3_two_bars", "q3", false, false, 0.25, 2},
+    {"q3_example_two_bars", "q3", true, false, 0.25, 2},
+    {"l4_example_three_bars", "l4", true, false, 0.25, 3},
+    {"t2_two_crosses", "t2", false, true, 0.47, 2},
+};
+
+INSTANTIATE_TEST_SUITE_P(Rows, StrokesOfTheShape, ::testing::ValuesIn(kStrokeCounts),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // Same table, same face, same bytes: drawing the set again reproduces pic/ exactly.
 TEST(PictureSet, GeneratorGivesTheSameBytes) {

@@ -105,31 +105,37 @@ TEST(ShapeDrawing, DrawsTheGrassOfTheTaiwanForm) {
     EXPECT_EQ(outline->toSubpathPolygons().size(), 2);
 }
 
+// A row drawn from a selection written as in the table.
+ShapeRow selectionRow(const QString& drawing, const QString& context = {}) {
+    ShapeRow row;
+    row.name = QStringLiteral("a9");
+    row.key = 'A';
+    row.text = QStringLiteral("日");
+    QString why;
+    if (!drawing.isEmpty()) row.drawing = pictures::ShapeSelection::parse(drawing, &why);
+    if (!context.isEmpty()) row.context = pictures::ShapeSelection::parse(context, &why);
+    EXPECT_TRUE(why.isEmpty()) << why.toStdString();
+    return row;
+}
+
 // A cut keeps the chosen outlines and nothing outside its boxes.
 TEST(ShapeDrawing, CutsByContourAndByBox) {
-    ShapeRow frame;
-    frame.name = QStringLiteral("w9");
-    frame.drawing = QStringLiteral("cut 國 contours 5,6");
-    ShapeRow whole = frame;
-    whole.drawing = QStringLiteral("cut 國");
-    ShapeRow top = frame;
-    top.drawing = QStringLiteral("cut 國 clip 0 0 1 0.5");
-    ShapeRow corners = frame;
-    corners.drawing = QStringLiteral("cut 國 contours 5,6 clip 0 0 0.3 0.3 clip 0.7 0.7 1 1");
-    const auto outline = [](const ShapeRow& row) {
+    const auto outline = [](const QString& drawing) {
         QString why;
-        const std::optional<QPainterPath> path = painter().outline(row, &why);
+        const std::optional<QPainterPath> path = painter().outline(selectionRow(drawing), &why);
         EXPECT_TRUE(path.has_value()) << why.toStdString();
         return path.value_or(QPainterPath());
     };
     // The frame of 國 is one ring, an outer outline and its hole: the inside stays empty.
-    const QPainterPath ring = outline(frame);
+    const QPainterPath ring = outline(QStringLiteral("cut 國 contours 5,6"));
     EXPECT_EQ(ring.toSubpathPolygons().size(), 2);
     EXPECT_FALSE(ring.contains(ring.boundingRect().center()));
-    EXPECT_EQ(outline(whole).toSubpathPolygons().size(), 7);
+    EXPECT_EQ(outline(QStringLiteral("cut 國")).toSubpathPolygons().size(), 7);
     // Boxes are shares of the em square, measured from its top.
-    EXPECT_LE(outline(top).boundingRect().bottom(), 0.5 * 1000 - 880 + 0.5);
-    const QPainterPath both = outline(corners);
+    EXPECT_LE(outline(QStringLiteral("cut 國 clip 0 0 1 0.5")).boundingRect().bottom(),
+              0.5 * 1000 - 880 + 0.5);
+    const QPainterPath both =
+        outline(QStringLiteral("cut 國 contours 5,6 clip 0 0 0.3 0.3 clip 0.7 0.7 1 1"));
     EXPECT_EQ(both.toSubpathPolygons().size(), 2);
     EXPECT_FALSE(both.intersects(QRectF(400, -880 + 400, 200, 200)));
 }
@@ -145,14 +151,11 @@ void PrintTo(const BadDrawing& c, std::ostream* os) { *os << c.name; }
 
 class RefusedDrawing : public ::testing::TestWithParam<BadDrawing> {};
 
-// The drawings that are not a single code point fail loudly on a bad description.
+// What the table reader cannot see, because it depends on the face, fails loudly when
+// drawn: the malformed drawings themselves are the table's faults (shape_table_test).
 TEST_P(RefusedDrawing, GivesNoPictureAndSaysWhy) {
-    ShapeRow row;
-    row.name = QStringLiteral("a9");
-    row.key = 'A';
+    ShapeRow row = selectionRow(GetParam().drawing, GetParam().context);
     row.text = GetParam().text;
-    row.drawing = GetParam().drawing;
-    row.context = GetParam().context;
     QString why;
     EXPECT_FALSE(painter().paint(row, pictures::kPromptSize, &why).has_value());
     EXPECT_FALSE(why.isEmpty());
@@ -161,21 +164,10 @@ TEST_P(RefusedDrawing, GivesNoPictureAndSaysWhy) {
 const QString kEarth = QStringLiteral("土");
 
 const BadDrawing kBadDrawings[] = {
-    {"unknown_drawing", QStringLiteral("日"), QStringLiteral("mirror 日"), {}},
     {"part_selecting_nothing", kEarth, QStringLiteral("part 地 0.95 1.00"), {}},
-    {"part_with_bad_bounds", kEarth, QStringLiteral("part 地 0.50 0.10"), {}},
-    {"part_of_two_characters", kEarth, QStringLiteral("part 地地 0 1"), {}},
     {"code_point_not_in_the_face", QString::fromUcs4(U"\U0001F600", 1), {}, {}},
-    {"unsupported_description", QString::fromUcs4(U"\u2FF0日月", 3), {}, {}},
-    {"two_plain_code_points", QStringLiteral("日月"), {}, {}},
-    {"cut_of_two_characters", kEarth, QStringLiteral("cut 地地"), {}},
     {"cut_contour_beyond_the_glyph", kEarth, QStringLiteral("cut 地 contours 0,9"), {}},
-    {"cut_contour_not_a_number", kEarth, QStringLiteral("cut 地 contours a"), {}},
-    {"cut_clip_of_three_numbers", kEarth, QStringLiteral("cut 地 clip 0 0 1"), {}},
-    {"cut_clip_upside_down", kEarth, QStringLiteral("cut 地 clip 0 1 1 0"), {}},
     {"cut_clip_selecting_nothing", kEarth, QStringLiteral("cut 地 clip 0.98 0 1 0.01"), {}},
-    {"cut_unknown_word", kEarth, QStringLiteral("cut 地 mirror"), {}},
-    {"context_of_a_code_point", kEarth, {}, QStringLiteral("地")},
     {"context_selecting_nothing", kEarth, {}, QStringLiteral("cut 地 clip 0.98 0 1 0.01")},
     {"context_not_in_the_face", kEarth, {}, QStringLiteral("cut \U0001F600")},
 };

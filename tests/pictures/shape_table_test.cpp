@@ -81,7 +81,7 @@ QString characterText(char32_t character) { return QString::fromUcs4(&character,
 
 // The character a row shows its shape in: the second word of its context.
 QString shownExample(const ShapeRow& row) {
-    return row.context.section(u' ', 1, 1, QString::SectionSkipEmpty);
+    return row.context ? row.context->sourceText() : QString();
 }
 
 std::vector<std::string> rowNames(bool letters) {
@@ -119,7 +119,7 @@ TEST_P(LetterRow, IsCodedAsItself) {
         const std::vector<std::string> codes = mainCodes(source.codes, cps.front());
         EXPECT_NE(std::find(codes.begin(), codes.end(), letter), codes.end());
     }
-    EXPECT_TRUE(row.context.isEmpty()) << "a letter is shown bare";
+    EXPECT_FALSE(row.context.has_value()) << "a letter is shown bare";
 }
 
 INSTANTIATE_TEST_SUITE_P(Letters, LetterRow, ::testing::ValuesIn(rowNames(true)),
@@ -153,19 +153,11 @@ TEST_P(FurtherShapeRow, ExamplesContainTheKeyLetter) {
     }
 }
 
-// Shapes found only in simplified characters: ⺍ (学, 觉), whose traditional forms have 𦥯.
-const QStringList kSimplifiedOnly{QStringLiteral("f3")};
-
-// Radicals that Taiwan writes as characters but Big5 leaves out.
-const QString kRadicalsOutsideBig5 = QStringLiteral("巛幺隶");
-
 // The drill teaches Taiwan forms: every example is a character of Big5, the Taiwan code
-// page, which has neither 义 nor 电 nor 开 nor 兑 (but 兌).
+// page, which has neither 义 nor 电 nor 开 nor 兑 (but 兌), nor the radicals 巛 and 幺.
 TEST_P(FurtherShapeRow, ExamplesAreTaiwanForms) {
     const ShapeRow& row = rowNamed(GetParam());
-    if (kSimplifiedOnly.contains(row.name)) GTEST_SKIP() << "no Taiwan form has this shape";
     for (const uint example : row.examples.toUcs4()) {
-        if (kRadicalsOutsideBig5.contains(characterText(example))) continue;
         QStringEncoder big5("Big5");
         ASSERT_TRUE(big5.isValid()) << "Qt without the Big5 codec";
         const QByteArray bytes = big5.encode(characterText(example));
@@ -179,6 +171,7 @@ INSTANTIATE_TEST_SUITE_P(FurtherShapes, FurtherShapeRow, ::testing::ValuesIn(row
 struct MalformedTable {
     const char* name;
     QString text;
+    QString where;  // what the error must name: the line, and for a drawing its words
 };
 
 void PrintTo(const MalformedTable& c, std::ostream* os) { *os << c.name; }
@@ -196,24 +189,56 @@ TEST_P(MalformedShapeTable, IsRefused) {
     file.close();
     QString error;
     EXPECT_FALSE(ShapeTable::read(path, &error).has_value());
-    EXPECT_FALSE(error.isEmpty());
+    EXPECT_TRUE(error.startsWith(path + u':'))
+        << "the error names the file: " << error.toStdString();
+    EXPECT_TRUE(error.contains(GetParam().where)) << error.toStdString();
 }
 
 const QString kHeader =
     QStringLiteral("name\tkey\tcodepoints\tdescription\texamples\tdrawing\tcontext\n");
 
+// A row of the table with its drawing and context columns.
+QString earthRow(const QString& codepoints, const QString& drawing, const QString& context) {
+    return kHeader +
+           QStringLiteral("g9\tG\t%1\tearth\t地城\t%2\t%3\n").arg(codepoints, drawing, context);
+}
+
+const QString kEarthPoint = QStringLiteral("U+571F");
+const QString kLine2 = QStringLiteral(":2:");
+
 const MalformedTable kMalformedTables[] = {
-    {"missing_columns", QStringLiteral("name\tkey\tcodepoints\n")},
+    {"missing_columns", QStringLiteral("name\tkey\tcodepoints\n"), QStringLiteral("column")},
     {"missing_context_column",
      QStringLiteral("name\tkey\tcodepoints\tdescription\texamples\tdrawing\n"
-                    "a\tA\tU+65E5\tsun\t\t\n")},
-    {"lower_case_key", kHeader + QStringLiteral("a\ta\tU+65E5\tsun\t\t\t\n")},
-    {"bad_code_point", kHeader + QStringLiteral("a\tA\t65E5\tsun\t\t\t\n")},
-    {"code_point_beyond_unicode", kHeader + QStringLiteral("a\tA\tU+110000\tsun\t\t\t\n")},
-    {"name_with_x", kHeader + QStringLiteral("x\tX\tU+65E5\tsun\t\t\t\n")},
+                    "a\tA\tU+65E5\tsun\t\t\n"),
+     QStringLiteral("column")},
+    {"lower_case_key", kHeader + QStringLiteral("a\ta\tU+65E5\tsun\t\t\t\n"), kLine2},
+    {"bad_code_point", kHeader + QStringLiteral("a\tA\t65E5\tsun\t\t\t\n"), kLine2},
+    {"code_point_beyond_unicode", kHeader + QStringLiteral("a\tA\tU+110000\tsun\t\t\t\n"), kLine2},
+    {"name_with_x", kHeader + QStringLiteral("x\tX\tU+65E5\tsun\t\t\t\n"), kLine2},
     {"repeated_name",
-     kHeader + QStringLiteral("a\tA\tU+65E5\tsun\t\t\t\na\tA\tU+65E5\tsun\t\t\t\n")},
-    {"short_row", kHeader + QStringLiteral("a\tA\tU+65E5\n")},
+     kHeader + QStringLiteral("a\tA\tU+65E5\tsun\t\t\t\na\tA\tU+65E5\tsun\t\t\t\n"),
+     QStringLiteral(":3:")},
+    {"short_row", kHeader + QStringLiteral("a\tA\tU+65E5\n"), kLine2},
+    // Drawings are read with the table, so a bad one names its file and line.
+    {"unknown_drawing", earthRow(kEarthPoint, QStringLiteral("mirror 地"), {}), kLine2},
+    {"part_with_bad_bounds", earthRow(kEarthPoint, QStringLiteral("part 地 0.50 0.10"), {}),
+     QStringLiteral("part 地 0.50 0.10")},
+    {"part_of_two_characters", earthRow(kEarthPoint, QStringLiteral("part 地地 0 1"), {}), kLine2},
+    {"part_without_bounds", earthRow(kEarthPoint, QStringLiteral("part 地"), {}), kLine2},
+    {"unsupported_description", earthRow(QStringLiteral("U+2FF0 U+65E5 U+6708"), {}, {}), kLine2},
+    {"two_plain_code_points", earthRow(QStringLiteral("U+65E5 U+6708"), {}, {}), kLine2},
+    {"cut_of_two_characters", earthRow(kEarthPoint, QStringLiteral("cut 地地"), {}), kLine2},
+    {"cut_contour_not_a_number", earthRow(kEarthPoint, QStringLiteral("cut 地 contours a"), {}),
+     QStringLiteral("cut 地 contours a")},
+    {"cut_clip_of_three_numbers", earthRow(kEarthPoint, QStringLiteral("cut 地 clip 0 0 1"), {}),
+     kLine2},
+    {"cut_clip_upside_down", earthRow(kEarthPoint, QStringLiteral("cut 地 clip 0 1 1 0"), {}),
+     kLine2},
+    {"cut_unknown_word", earthRow(kEarthPoint, QStringLiteral("cut 地 mirror"), {}), kLine2},
+    {"context_of_a_code_point", earthRow(kEarthPoint, {}, QStringLiteral("地")), kLine2},
+    {"context_clip_upside_down", earthRow(kEarthPoint, {}, QStringLiteral("cut 地 clip 0 1 1 0")),
+     kLine2},
 };
 
 INSTANTIATE_TEST_SUITE_P(Faults, MalformedShapeTable, ::testing::ValuesIn(kMalformedTables),
@@ -227,18 +252,38 @@ TEST(ShapeTable, ReadsAWellFormedTable) {
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
     file.write((kHeader + QStringLiteral("a\tA\tU+65E5\tsun\t\t\t\n"
-                                         "a1\tA\tU+66F0\tsay\t書曹\t\tcut 書 contours 0,1,2\n"))
+                                         "a1\tA\tU+66F0\tsay\t書曹\t\tcut 書 contours 0,1,2\n"
+                                         "g2\tG\tU+571F\tearth\t地城\tpart 地 0 0.4\t"
+                                         "cut 地 contours 0 clip 0 0.5 1 1 clip 0 0 0.1 0.2\n"))
                    .toUtf8());
     file.close();
     QString error;
     const std::optional<ShapeTable> read = ShapeTable::read(path, &error);
     ASSERT_TRUE(read.has_value()) << error.toStdString();
-    ASSERT_EQ(read->rows().size(), 2u);
+    ASSERT_EQ(read->rows().size(), 3u);
+    EXPECT_FALSE(read->rows()[0].drawing || read->rows()[0].context);
     const ShapeRow& say = read->rows()[1];
     EXPECT_EQ(say.key, 'A');
     EXPECT_EQ(say.text, QStringLiteral("曰"));
     EXPECT_EQ(say.examples, QStringLiteral("書曹"));
-    EXPECT_EQ(say.context, QStringLiteral("cut 書 contours 0,1,2"));
+    EXPECT_FALSE(say.drawing.has_value());
+    ASSERT_TRUE(say.context.has_value());
+    EXPECT_EQ(say.context->kind, pictures::ShapeSelection::Kind::Cut);
+    EXPECT_EQ(say.context->sourceText(), QStringLiteral("書"));
+    EXPECT_EQ(say.context->contours, (std::vector<int>{0, 1, 2}));
+    EXPECT_TRUE(say.context->clips.empty());
+
+    const ShapeRow& earth = read->rows()[2];
+    ASSERT_TRUE(earth.drawing.has_value());
+    EXPECT_EQ(earth.drawing->kind, pictures::ShapeSelection::Kind::Part);
+    EXPECT_EQ(earth.drawing->sourceText(), QStringLiteral("地"));
+    EXPECT_DOUBLE_EQ(earth.drawing->left, 0);
+    EXPECT_DOUBLE_EQ(earth.drawing->right, 0.4);
+    ASSERT_TRUE(earth.context.has_value());
+    EXPECT_EQ(earth.context->contours, std::vector<int>{0});
+    ASSERT_EQ(earth.context->clips.size(), 2u);
+    EXPECT_DOUBLE_EQ(earth.context->clips[1].x1, 0.1);
+    EXPECT_DOUBLE_EQ(earth.context->clips[1].y1, 0.2);
 }
 
 }  // namespace

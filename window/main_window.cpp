@@ -20,16 +20,15 @@
 #include <cstring>
 #include <utility>
 
+#include "layout/form1_layout.h"
 #include "window/font_faces.h"
 #include "window/form1_background.h"
-#include "window/form1_layout.h"
 #include "window/input_method_off.h"
 #include "window/key_box.h"
 #include "window/key_hold.h"
 #include "window/picture_files.h"
 #include "window/push_button.h"
 #include "window/tight_label.h"
-#include "window/twips.h"
 #include "window/warnings.h"
 #include "window/window_texts.h"
 

@@ -23,12 +23,15 @@
 #   layout_ru_us, layout_ru_fr   letter keys under a non-Latin keyboard layout (below)
 set -euo pipefail
 
-cases="drill layout_ru_us layout_ru_fr"
-if [[ $# -ne 5 || " $cases " != *" $1 "* ]]; then
+usage() {
   echo "usage: $0 CASE PROBE_PROGRAM CONTROL WAYLAND_KEYS ARTIFACTS_DIR" >&2
-  echo "cases: $cases" >&2
+  # The cases are the functions case_NAME, defined further down.
+  local names
+  names=$(declare -F | sed -n 's/^declare -f case_//p' | xargs)
+  [[ -z $names ]] || echo "cases: $names" >&2
   exit 2
-fi
+}
+[[ $# -eq 5 ]] || usage
 test_case=$1
 probe=$2
 control=$3
@@ -275,4 +278,5 @@ judge_prompts() {
 case_layout_ru_us() { layout_case ru,us; }
 case_layout_ru_fr() { layout_case ru,fr; }
 
+declare -F "case_$test_case" >/dev/null || usage
 "case_$test_case"

@@ -23,13 +23,15 @@
 # Exit status 77: a package the case needs is missing (scripts/deps installs them all).
 set -euo pipefail
 
-cases="drill_under_xvfb key_storm start_pressed_twice list_opened_during_drill"
-cases+=" input_method_ibus input_method_fcitx5 layout_ru_us layout_fr"
-if [[ $# -ne 6 || " $cases " != *" $1 "* ]]; then
+usage() {
   echo "usage: $0 CASE PROBE_PROGRAM PROGRAM CONTROL PRESS_KEYCODES ARTIFACTS_DIR" >&2
-  echo "cases: $cases" >&2
+  # The cases are the functions case_NAME, defined further down.
+  local names
+  names=$(declare -F | sed -n 's/^declare -f case_//p' | xargs)
+  [[ -z $names ]] || echo "cases: $names" >&2
   exit 2
-fi
+}
+[[ $# -eq 6 ]] || usage
 test_case=$1
 probe=$2
 program=$3
@@ -490,4 +492,5 @@ layout_case() {
 case_layout_ru_us() { layout_case ru,us; }
 case_layout_fr() { layout_case fr; }
 
+declare -F "case_$test_case" >/dev/null || usage
 "case_$test_case"

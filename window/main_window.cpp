@@ -24,8 +24,8 @@
 #include "window/form1_background.h"
 #include "window/form1_layout.h"
 #include "window/input_method_off.h"
-#include "window/key_box.h"
-#include "window/key_hold.h"
+#include "window/keys/key_box.h"
+#include "window/keys/key_hold.h"
 #include "window/picture_files.h"
 #include "window/push_button.h"
 #include "window/tight_label.h"
@@ -188,11 +188,10 @@ void MainWindow::buildControls() {
     const QFont bannerFont = windowFont(kBannerFace, kBannerPoints, false);
 
     // The key box first, so that the frame made later lies in front of it and hides it.
-    text1_ = new KeyBox(
-        [this](std::int16_t code, std::int16_t shift) {
-            route([this, code, shift] { controller_.KeyBoxKeyDown(code, shift); });
-        },
-        [this] { return timer1_.isActive(); }, this);
+    text1_ = new KeyBox(this);
+    connect(text1_, &KeyBox::keyDown, this, [this](std::int16_t code, std::int16_t shift) {
+        route([this, code, shift] { controller_.KeyBoxKeyDown(code, shift); });
+    });
     text1_->setObjectName(QStringLiteral("Text1"));
     text1_->setGeometry(layout::kText1);
     text1_->setAccessibleName(QString::fromUtf8(kKeyBoxName));
@@ -355,7 +354,11 @@ void MainWindow::setLabelText(drill::Label label, std::string_view text) {
 
 bool MainWindow::isClockTimerEnabled() const { return timer1_.isActive(); }
 
-void MainWindow::setClockTimerEnabled(bool enabled) { setTimerEnabled(timer1_, enabled); }
+void MainWindow::setClockTimerEnabled(bool enabled) {
+    setTimerEnabled(timer1_, enabled);
+    // While the clock runs the key box keeps Tab as a drill key.
+    text1_->setKeepsTab(timer1_.isActive());
+}
 
 void MainWindow::setMarkTimerEnabled(bool enabled) { setTimerEnabled(timer2_, enabled); }
 
@@ -422,6 +425,7 @@ void MainWindow::endProgram() {
     ended_ = true;
     keyHold_->release();
     timer1_.stop();
+    text1_->setKeepsTab(false);
     timer2_.stop();
     hide();
     // Leaves every running event loop, modal boxes included. Before the loop has started

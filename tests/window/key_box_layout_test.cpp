@@ -10,7 +10,7 @@
 #include <QLineEdit>
 
 #include "tests/window/window_fixture.h"
-#include "window/key_box.h"
+#include "window/keys/key_box.h"
 
 namespace window::testing {
 namespace {

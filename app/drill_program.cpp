@@ -8,8 +8,10 @@
 #include <QObject>
 #include <cstdlib>
 
+#include "app/connect_controller.h"
 #include "drill/build_stamp.h"
 #include "drill/drill_clock.h"
+#include "drill/drill_controller.h"
 #include "drill/random_source.h"
 #include "packaging/window_icon.h"
 #include "window/font_faces.h"
@@ -30,8 +32,11 @@ int runDrillProgram(int argc, char** argv, const Companion& companion) {
 
     const drill::SystemClock clock;
     drill::TimeSeededRandom random;
-    window::MainWindow mainWindow(clock, random, drill::buildStamp(), window::pictureFolders());
-    const std::unique_ptr<QObject> beside = companion ? companion(mainWindow) : nullptr;
+    window::MainWindow mainWindow(window::pictureFolders());
+    drill::DrillController controller(mainWindow, clock, random, drill::buildStamp());
+    connectController(mainWindow, controller);
+    const std::unique_ptr<QObject> beside =
+        companion ? companion(mainWindow, controller.session()) : nullptr;
     mainWindow.load();
     // A failed load has already told the user why; there is nothing to show.
     if (mainWindow.programEnded()) return EXIT_FAILURE;

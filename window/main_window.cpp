@@ -139,11 +139,8 @@ void keepLinesWhole(QMessageBox& box) {
 
 }  // namespace
 
-MainWindow::MainWindow(const drill::DrillClock& clock, drill::RandomSource& random,
-                       std::string buildStamp, QStringList pictureFolders, QWidget* parent)
-    : QWidget(parent),
-      pictureFolders_(std::move(pictureFolders)),
-      controller_(*this, clock, random, std::move(buildStamp)) {
+MainWindow::MainWindow(QStringList pictureFolders, QWidget* parent)
+    : QWidget(parent), pictureFolders_(std::move(pictureFolders)) {
     // Unhinted text, in every control and box of the window (they inherit it): hinting the
     // CJK faces makes FreeType's auto-hinter read glyphs all over each font file, 8 MB of
     // them at start-up. At these sizes the text looks the same. Unshaped too: Chinese, digits
@@ -170,7 +167,7 @@ MainWindow::MainWindow(const drill::DrillClock& clock, drill::RandomSource& rand
         // From the first tick on, the key box has the keyboard (the tick gives it the focus)
         // and judges the keys.
         keyHold_->release();
-        route([this] { controller_.ClockTick(); });
+        route(&MainWindow::clockTick);
     });
 
     timer2_.setParent(this);
@@ -178,8 +175,7 @@ MainWindow::MainWindow(const drill::DrillClock& clock, drill::RandomSource& rand
     timer2_.setInterval(kMarkIntervalMs);
     // A coarse timer may fire up to 5 % late: a mark would stay on screen for 1050 ms.
     timer2_.setTimerType(Qt::PreciseTimer);
-    connect(&timer2_, &QTimer::timeout, this,
-            [this] { route([this] { controller_.MarkTimerTick(); }); });
+    connect(&timer2_, &QTimer::timeout, this, [this] { route(&MainWindow::markTimerTick); });
 }
 
 void MainWindow::buildControls() {
@@ -190,7 +186,7 @@ void MainWindow::buildControls() {
     // The key box first, so that the frame made later lies in front of it and hides it.
     text1_ = new KeyBox(this);
     connect(text1_, &KeyBox::keyDown, this, [this](std::int16_t code, std::int16_t shift) {
-        route([this, code, shift] { controller_.KeyBoxKeyDown(code, shift); });
+        route(&MainWindow::keyBoxKeyDown, code, shift);
     });
     text1_->setObjectName(QStringLiteral("Text1"));
     text1_->setGeometry(layout::kText1);
@@ -228,15 +224,14 @@ void MainWindow::buildControls() {
     keyHold_ = new KeyHold(this);
     command1_ = addButton("Command1", kStartText, layout::kCommand1, counterFont);
     connect(command1_, &QPushButton::clicked, this, [this] {
-        route([this] { controller_.StartClick(); });
+        route(&MainWindow::startClick);
         // Start has just disabled itself, and the focus has moved on to Exit until the first
         // tick hands it to the key box. A second Enter or Space in that tenth of a second
         // (a double press) would click Exit and end the drill: keys wait for the first tick.
         if (timer1_.isActive()) keyHold_->hold();
     });
     command2_ = addButton("Command2", kExitText, layout::kCommand2, counterFont);
-    connect(command2_, &QPushButton::clicked, this,
-            [this] { route([this] { controller_.ExitClick(); }); });
+    connect(command2_, &QPushButton::clicked, this, [this] { route(&MainWindow::exitClick); });
 
     labels_[0] =
         addLabel(this, "Label1", kLiveLabelText, layout::kLabel1, Qt::AlignLeft, counterFont);
@@ -307,14 +302,12 @@ QLabel* MainWindow::addPictureBox(const char* name, QRect rect) {
     return box;
 }
 
-template <typename Handler>
-void MainWindow::route(Handler handler) {
-    if (!ended_) handler();
+template <typename Signal, typename... Args>
+void MainWindow::route(Signal signal, Args... args) {
+    if (!ended_) emit(this->*signal)(args...);
 }
 
-void MainWindow::load() {
-    route([this] { controller_.WindowLoad(); });
-}
+void MainWindow::load() { route(&MainWindow::windowLoad); }
 
 int MainWindow::comboListIndex() const { return combo1_->currentIndex(); }
 

@@ -29,8 +29,8 @@ protected:
                         Qt::NoModifier, keycode, keysym, 0, text, autoRepeat);
         QApplication::sendEvent(keyBox(), &press);
     }
-    std::int32_t correct() const { return window_->session().correctCount; }
-    std::int32_t wrong() const { return window_->session().wrongCount; }
+    std::int32_t correct() const { return session().correctCount; }
+    std::int32_t wrong() const { return session().wrongCount; }
 };
 
 TEST_F(KeyBoxLayoutTest, WithoutAKeymapALetterOfAnotherScriptCountsAsItsUsPlace) {

@@ -10,9 +10,14 @@
 #include <QString>
 #include <QStringList>
 
-#include "window/twips.h"
-
 namespace window {
+namespace {
+
+// Font sizes are given in points for a 96 dpi screen; as pixel sizes they keep their
+// proportion to the twip layout whatever DPI the desktop reports.
+constexpr int pointsToPixels(double points) { return static_cast<int>(points * 96.0 / 72.0 + 0.5); }
+
+}  // namespace
 
 void registerFontSubstitutes() {
     // Ming (serif) for the counters and buttons, Kai (brush) for the hints. The banner face
@@ -41,8 +46,8 @@ QFont windowFont(const char* face, double points, bool bold) {
 void preferTraditionalChineseFallback() {
     QFont font = QApplication::font();
     // Like the window's own text: Chinese needs no OpenType shaping, and unhinted, or
-    // FreeType's auto-hinter reads a hundred sample glyphs all over the Ming face's file
-    // (2.6 MB) to size its blue zones the first time a box or list shows Chinese.
+    // FreeType's auto-hinter reads a hundred sample glyphs all over the Ming face's file to
+    // size its blue zones the first time a box or list shows Chinese (bench/RESULTS.md).
     font.setStyleStrategy(QFont::PreferNoShaping);
     font.setHintingPreference(QFont::PreferNoHinting);
     // The same Ming face the labels use: Chinese desktops drew their dialogs in it, and a

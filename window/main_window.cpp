@@ -11,6 +11,7 @@
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLoggingCategory>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPixmap>
@@ -20,6 +21,8 @@
 #include <cstring>
 #include <utility>
 
+#include "drill/duration_list.h"
+#include "drill/texts.h"
 #include "window/font_faces.h"
 #include "window/form1_background.h"
 #include "window/form1_layout.h"
@@ -29,12 +32,14 @@
 #include "window/picture_files.h"
 #include "window/push_button.h"
 #include "window/tight_label.h"
-#include "window/twips.h"
-#include "window/warnings.h"
 #include "window/window_texts.h"
 
 namespace window {
 namespace {
+
+// The program's warnings: Qt's message handler writes them to standard error, and
+// QT_LOGGING_RULES can silence them.
+Q_LOGGING_CATEGORY(lcDrill, "cangjie-drill", QtWarningMsg)
 
 constexpr int kClockIntervalMs = 100;
 constexpr int kMarkIntervalMs = 1000;
@@ -142,10 +147,10 @@ void keepLinesWhole(QMessageBox& box) {
 MainWindow::MainWindow(QStringList pictureFolders, QWidget* parent)
     : QWidget(parent), pictureFolders_(std::move(pictureFolders)) {
     // Unhinted text, in every control and box of the window (they inherit it): hinting the
-    // CJK faces makes FreeType's auto-hinter read glyphs all over each font file, 8 MB of
-    // them at start-up. At these sizes the text looks the same. Unshaped too: Chinese, digits
-    // and Latin letters need no OpenType shaping, and without it the faces' layout tables
-    // and most of HarfBuzz are never read (1.2 MB less at the first window).
+    // CJK faces makes FreeType's auto-hinter read glyphs all over each font file at
+    // start-up. At these sizes the text looks the same. Unshaped too: Chinese, digits and
+    // Latin letters need no OpenType shaping, and without it the faces' layout tables and
+    // most of HarfBuzz are never read. What each saves is measured in bench/RESULTS.md.
     QFont unhinted = font();
     unhinted.setHintingPreference(QFont::PreferNoHinting);
     unhinted.setStyleStrategy(QFont::PreferNoShaping);
@@ -173,7 +178,8 @@ MainWindow::MainWindow(QStringList pictureFolders, QWidget* parent)
     timer2_.setParent(this);
     timer2_.setObjectName(QStringLiteral("Timer2"));
     timer2_.setInterval(kMarkIntervalMs);
-    // A coarse timer may fire up to 5 % late: a mark would stay on screen for 1050 ms.
+    // A coarse timer may fire up to 5 % late, and a mark would stay on screen longer than
+    // its second.
     timer2_.setTimerType(Qt::PreciseTimer);
     connect(&timer2_, &QTimer::timeout, this, [this] { route(&MainWindow::markTimerTick); });
 }
@@ -216,7 +222,8 @@ void MainWindow::buildControls() {
     combo1_->setObjectName(QStringLiteral("Combo1"));
     combo1_->setGeometry(layout::kCombo1);
     combo1_->setEditable(false);
-    for (const char* item : kDurationItems) combo1_->addItem(QString::fromUtf8(item));
+    for (const drill::DurationItem& item : drill::kDurationItems)
+        combo1_->addItem(fromUtf8(item.label));
     // A combo box selects its first item as soon as it has one; the list starts unchosen.
     combo1_->setCurrentIndex(-1);
     combo1_->setAccessibleName(durationHint->text());
@@ -245,14 +252,14 @@ void MainWindow::buildControls() {
     frame2_->setGeometry(layout::kFrame2);
     frame2_->setAutoFillBackground(true);  // opaque: it hides the key box behind it
     frame2_->setFocusPolicy(Qt::NoFocus);
-    labels_[3] = addLabel(frame2_, "Label4", kResultCorrectCaption, layout::kLabel4, Qt::AlignLeft,
-                          counterFont);
-    labels_[4] = addLabel(frame2_, "Label5", kResultWrongCaption, layout::kLabel5, Qt::AlignLeft,
-                          counterFont);
-    labels_[5] = addLabel(frame2_, "Label6", kResultSpeedCaption, layout::kLabel6, Qt::AlignLeft,
-                          counterFont);
-    labels_[6] = addLabel(frame2_, "Label7", kResultTimeCaption, layout::kLabel7, Qt::AlignLeft,
-                          counterFont);
+    labels_[3] = addLabel(frame2_, "Label4", drill::kResultCorrectCaption, layout::kLabel4,
+                          Qt::AlignLeft, counterFont);
+    labels_[4] = addLabel(frame2_, "Label5", drill::kResultWrongCaption, layout::kLabel5,
+                          Qt::AlignLeft, counterFont);
+    labels_[5] = addLabel(frame2_, "Label6", drill::kResultSpeedCaption, layout::kLabel6,
+                          Qt::AlignLeft, counterFont);
+    labels_[6] = addLabel(frame2_, "Label7", drill::kResultTimeCaption, layout::kLabel7,
+                          Qt::AlignLeft, counterFont);
     // The frame is opaque and hides what lies behind it; its labels show the frame's own
     // panel. Filled with the window colour they would stand out as four lighter boxes, since
     // the style draws a group box's panel a shade darker than a window.
@@ -267,9 +274,9 @@ void MainWindow::buildControls() {
     command1_->setFocus(Qt::OtherFocusReason);
 }
 
-QLabel* MainWindow::addLabel(QWidget* parent, const char* name, const char* text, QRect rect,
+QLabel* MainWindow::addLabel(QWidget* parent, const char* name, std::string_view text, QRect rect,
                              Qt::Alignment alignment, const QFont& font) {
-    return setUpLabel(new QLabel(QString::fromUtf8(text), parent), name, rect, alignment, font);
+    return setUpLabel(new QLabel(fromUtf8(text), parent), name, rect, alignment, font);
 }
 
 QLabel* MainWindow::setUpLabel(QLabel* label, const char* name, QRect rect, Qt::Alignment alignment,

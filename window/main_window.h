@@ -11,6 +11,7 @@
 #include <QWidget>
 #include <array>
 #include <string>
+#include <string_view>
 
 #include <cstdint>
 
@@ -74,7 +75,7 @@ protected:
 
 private:
     void buildControls();
-    QLabel* addLabel(QWidget* parent, const char* name, const char* text, QRect rect,
+    QLabel* addLabel(QWidget* parent, const char* name, std::string_view text, QRect rect,
                      Qt::Alignment alignment, const QFont& font);
     QLabel* setUpLabel(QLabel* label, const char* name, QRect rect, Qt::Alignment alignment,
                        const QFont& font);

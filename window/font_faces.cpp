@@ -10,14 +10,9 @@
 #include <QString>
 #include <QStringList>
 
+#include "window/twips.h"
+
 namespace window {
-namespace {
-
-// Font sizes are given in points for a 96 dpi screen; as pixel sizes they keep their
-// proportion to the twip layout whatever DPI the desktop reports.
-constexpr int pointsToPixels(double points) { return static_cast<int>(points * 96.0 / 72.0 + 0.5); }
-
-}  // namespace
 
 void registerFontSubstitutes() {
     // Ming (serif) for the counters and buttons, Kai (brush) for the hints. The banner face

@@ -19,4 +19,8 @@ constexpr QRect twipsRect(int left, int top, int width, int height) {
     return {twipsToPixels(left), twipsToPixels(top), twipsToPixels(width), twipsToPixels(height)};
 }
 
+// Font sizes are given in points for a 96 dpi screen; as pixel sizes they keep their
+// proportion to the twip layout whatever DPI the desktop reports.
+constexpr int pointsToPixels(double points) { return static_cast<int>(points * 96.0 / 72.0 + 0.5); }
+
 }  // namespace window

@@ -8,7 +8,6 @@
 #include <QChar>
 #include <algorithm>
 #include <array>
-#include <utility>
 
 namespace window {
 namespace {

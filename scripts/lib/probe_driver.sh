@@ -31,6 +31,17 @@
 #   close_time_over_box           Enter on the open time-over box; the window gets the keyboard
 #   expect_lines LINE...          the log holds each LINE (the end's labels and the like)
 #   probe_logs_on_fail LOG...     what the logs in $work ended with, on stderr
+#   usage_of_cases ARGUMENTS      the usage of a script of named cases, and its cases; exit 2
+
+# The usage line of a script of named cases, then its cases (the functions case_NAME), on
+# stderr; exits 2.
+usage_of_cases() {
+  echo "usage: $0 CASE $1" >&2
+  local names
+  names=$(declare -F | sed -n 's/^declare -f case_//p' | xargs)
+  [[ -z $names ]] || echo "cases: $names" >&2
+  exit 2
+}
 
 start_program() {
   "$@" >"$work/probe.log" 2>"$work/probe.err" &

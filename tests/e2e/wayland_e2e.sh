@@ -23,14 +23,11 @@
 #   layout_ru_us, layout_ru_fr   letter keys under a non-Latin keyboard layout (below)
 set -euo pipefail
 
-usage() {
-  echo "usage: $0 CASE PROBE_PROGRAM CONTROL WAYLAND_KEYS ARTIFACTS_DIR" >&2
-  # The cases are the functions case_NAME, defined further down.
-  local names
-  names=$(declare -F | sed -n 's/^declare -f case_//p' | xargs)
-  [[ -z $names ]] || echo "cases: $names" >&2
-  exit 2
-}
+usage() { usage_of_cases "PROBE_PROGRAM CONTROL WAYLAND_KEYS ARTIFACTS_DIR"; }
+here=$(dirname "$0")
+source "$here/../../scripts/lib/x_session.sh"
+source "$here/../../scripts/lib/wayland_session.sh"
+source "$here/../../scripts/lib/probe_driver.sh"
 [[ $# -eq 5 ]] || usage
 test_case=$1
 probe=$2
@@ -38,10 +35,6 @@ control=$3
 wayland_keys=$4
 artifacts=$5
 mkdir -p "$artifacts"
-here=$(dirname "$0")
-source "$here/../../scripts/lib/x_session.sh"
-source "$here/../../scripts/lib/wayland_session.sh"
-source "$here/../../scripts/lib/probe_driver.sh"
 
 x_session_on_fail() {
   probe_logs_on_fail probe.log probe.err control.log control.err sway.log

@@ -23,14 +23,11 @@
 # Exit status 77: a package the case needs is missing (scripts/deps installs them all).
 set -euo pipefail
 
-usage() {
-  echo "usage: $0 CASE PROBE_PROGRAM PROGRAM CONTROL PRESS_KEYCODES ARTIFACTS_DIR" >&2
-  # The cases are the functions case_NAME, defined further down.
-  local names
-  names=$(declare -F | sed -n 's/^declare -f case_//p' | xargs)
-  [[ -z $names ]] || echo "cases: $names" >&2
-  exit 2
-}
+usage() { usage_of_cases "PROBE_PROGRAM PROGRAM CONTROL PRESS_KEYCODES ARTIFACTS_DIR"; }
+here=$(dirname "$0")
+source "$here/../../scripts/lib/x_session.sh"
+source "$here/../../scripts/lib/probe_driver.sh"
+source "$here/input_methods.sh"
 [[ $# -eq 6 ]] || usage
 test_case=$1
 probe=$2
@@ -39,10 +36,6 @@ control=$4
 press_keycodes=$5
 artifacts=$6
 mkdir -p "$artifacts"
-here=$(dirname "$0")
-source "$here/../../scripts/lib/x_session.sh"
-source "$here/../../scripts/lib/probe_driver.sh"
-source "$here/input_methods.sh"
 for tool in xdotool import; do
   command -v "$tool" >/dev/null || fail "$tool is not installed"
 done

@@ -14,10 +14,14 @@
 #include <functional>
 #include <limits>
 #include <map>
+#include <numeric>
 #include <optional>
+#include <random>
 #include <set>
 #include <sstream>
 #include <stdexcept>
+#include <thread>
+#include <utility>
 #include <vector>
 
 #include "bench/xbench/measurements.h"
@@ -32,6 +36,7 @@ namespace fs = std::filesystem;
 constexpr double kKb = 1024;  // KiB in a MiB
 constexpr int kStartupSettleMs = 1000;
 constexpr int kKeyToPictureRepetitions = 9;
+constexpr auto kQuietGap = std::chrono::milliseconds(300);
 
 // The typing tutors started beside ours as anchors, when they are installed. Only started
 // and timed: nothing of theirs is read.
@@ -211,22 +216,28 @@ StartupFigures measureStartups(XSession& x, Run& run, const Program& ours, const
         return work / ("home-warm-" + std::to_string(i));
     };
 
+    std::string last = "none";  // the program started before, for the log
     const auto once = [&](std::size_t i, const fs::path& home, const std::string& label,
                           bool keepSmaps) -> std::optional<StartupResult> {
         StartupSeries& series = figures.series[i];
         if (series.failed) return std::nullopt;
+        const std::string previous = std::exchange(last, figures.programs[i].name);
         auto result =
             run.attempt("start-up of " + figures.programs[i].name + " (" + label + ")", [&] {
                 return measureStartup(x, withHome(figures.programs[i], home), kStartupSettleMs,
                                       keepSmaps);
             });
+        // The program has gone; the X server tidies up after it (its windows, pixmaps, fonts)
+        // while it answers others. The next start begins on a quiet server and machine.
+        x.sync();
+        std::this_thread::sleep_for(kQuietGap);
         if (!result) {
             series.failed = true;
             return std::nullopt;
         }
-        run.log("startup program=" + std::to_string(i) + " home=" + label +
-                " startup_ms=" + fixed(result->ms, 2) + " hwm_kb=" + std::to_string(result->hwmKb) +
-                " rss_kb=" + std::to_string(result->rssKb));
+        run.log("startup program=" + std::to_string(i) + " home=" + label + " after=\"" + previous +
+                "\"" + " startup_ms=" + fixed(result->ms, 2) + " hwm_kb=" +
+                std::to_string(result->hwmKb) + " rss_kb=" + std::to_string(result->rssKb));
         return result;
     };
 
@@ -235,16 +246,19 @@ StartupFigures measureStartups(XSession& x, Run& run, const Program& ours, const
     for (std::size_t i = 0; i < n; ++i) once(i, warmHome(i), "warm-up", false);
 
     const int runs = run.options().startupRuns;
+    std::mt19937 shuffler(1);  // the same orders in every run of the bench
     for (int round = 0; round < runs; ++round) {
-        // In turn, each round starting one further on: no program always follows the same.
+        // In turn, in a new order every round: no program always follows the same one (a
+        // program started right after a heavy one pays for its leftovers).
+        std::vector<std::size_t> order(n);
+        std::iota(order.begin(), order.end(), 0);
+        std::shuffle(order.begin(), order.end(), shuffler);
         std::vector<std::optional<StartupResult>> warm(n);
         std::vector<std::optional<StartupResult>> cold(n);
-        for (std::size_t k = 0; k < n; ++k) {
-            const std::size_t i = (static_cast<std::size_t>(round) + k) % n;
+        for (const std::size_t i : order) {
             warm[i] = once(i, warmHome(i), "warm", round == runs - 1 && i <= kFloor);
         }
-        for (std::size_t k = 0; k < n; ++k) {
-            const std::size_t i = (static_cast<std::size_t>(round) + k) % n;
+        for (const std::size_t i : order) {
             // A new, empty home every time: the program's first start on this machine.
             const fs::path home =
                 work / ("home-cold-" + std::to_string(i) + "-" + std::to_string(round));

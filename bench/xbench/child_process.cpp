@@ -16,6 +16,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
@@ -149,6 +150,25 @@ std::optional<double> ChildProcess::cpuSeconds() const {
     unsigned long long stime = 0;
     if (!(fields >> utime >> stime)) return std::nullopt;
     return static_cast<double>(utime + stime) / static_cast<double>(sysconf(_SC_CLK_TCK));
+}
+
+std::optional<ChildProcess::SchedTimes> ChildProcess::schedTimes() const {
+    std::error_code error;
+    const std::filesystem::path tasks = "/proc/" + std::to_string(pid_) + "/task";
+    SchedTimes times;
+    bool any = false;
+    for (const auto& task : std::filesystem::directory_iterator(tasks, error)) {
+        std::ifstream stat(task.path() / "schedstat");
+        long long run = 0;
+        long long wait = 0;
+        if (stat >> run >> wait) {
+            times.runNs += run;
+            times.waitNs += wait;
+            any = true;
+        }
+    }
+    if (!any) return std::nullopt;
+    return times;
 }
 
 void ChildProcess::stop() {

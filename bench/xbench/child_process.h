@@ -41,6 +41,13 @@ public:
     std::optional<long> statusKb(const char* field) const;
     // From /proc/<pid>/stat: user plus system time of all threads, in seconds.
     std::optional<double> cpuSeconds() const;
+    // From /proc/<pid>/task/*/schedstat, summed over its threads, in nanoseconds: time on a
+    // CPU, and time spent runnable but waiting for one (what other load on the machine cost).
+    struct SchedTimes {
+        long long runNs = 0;
+        long long waitNs = 0;
+    };
+    std::optional<SchedTimes> schedTimes() const;
 
     // Reads the child's stdout until it exits, at most until the timeout; the status it
     // exited with (nullopt: killed, or still running at the timeout and then stopped).

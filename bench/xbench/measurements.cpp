@@ -47,6 +47,7 @@ struct Started {
     std::unique_ptr<ChildProcess> child;
     MappedWindow window;
     Ms startup{};
+    ChildProcess::SchedTimes toMap;
     std::optional<Rect> prompt;  // when the program said where its prompt box is
 };
 
@@ -70,7 +71,9 @@ Started start(XSession& x, const Program& program, Clock::duration settle) {
     auto child = std::make_unique<ChildProcess>(program.argv, program.environment);
     const auto mapped = x.waitForMap(t0 + kMapTimeout);
     if (!mapped) throw std::runtime_error(program.name + " mapped no window");
-    Started started{std::move(child), *mapped, mapped->at - t0, std::nullopt};
+    const auto toMap = child->schedTimes();
+    if (!toMap) throw std::runtime_error("no /proc/PID/task/*/schedstat");
+    Started started{std::move(child), *mapped, mapped->at - t0, *toMap, std::nullopt};
     // No window manager hands out the keyboard here: do what one would.
     x.focus(started.window.id);
     sleepWatching(x, settle, kNoTitle);
@@ -148,10 +151,12 @@ double median(std::vector<double> values) {
 
 StartupResult measureStartup(XSession& x, const Program& program, int settleMs, bool keepSmaps) {
     const Started started = start(x, program, std::chrono::milliseconds(settleMs));
-    StartupResult result{started.startup.count(),
-                         statusKb(*started.child, "VmHWM"),
-                         statusKb(*started.child, "VmRSS"),
-                         {}};
+    StartupResult result;
+    result.ms = started.startup.count();
+    result.cpuMs = static_cast<double>(started.toMap.runNs) / 1e6;
+    result.waitMs = static_cast<double>(started.toMap.waitNs) / 1e6;
+    result.hwmKb = statusKb(*started.child, "VmHWM");
+    result.rssKb = statusKb(*started.child, "VmRSS");
     if (keepSmaps) result.smaps = smapsOf(*started.child);
     return result;
 }

@@ -26,6 +26,9 @@ double median(std::vector<double> values);
 
 struct StartupResult {
     double ms = 0;  // fork to the MapNotify of its first top-level window
+    // Up to the map, all threads: time on a CPU, and time waiting for one.
+    double cpuMs = 0;
+    double waitMs = 0;
     long hwmKb = 0;
     long rssKb = 0;
     std::string smaps;  // /proc/PID/smaps after the settle time, when asked for

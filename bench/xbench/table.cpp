@@ -184,6 +184,7 @@ Program withHome(Program program, const fs::path& home) {
 struct StartupSeries {
     std::vector<double> warmMs;
     std::vector<double> coldMs;
+    std::vector<double> warmCpuMs;
     std::vector<double> warmHwmKb;
     std::vector<double> coldHwmKb;
     bool failed = false;
@@ -196,6 +197,7 @@ struct StartupFigures {
     // Per round, each program's start-up divided by the floor's of the same round.
     std::vector<std::vector<double>> warmRatios;
     std::vector<std::vector<double>> coldRatios;
+    std::vector<std::vector<double>> warmCpuRatios;
 };
 
 constexpr std::size_t kOurs = 0;
@@ -211,6 +213,7 @@ StartupFigures measureStartups(XSession& x, Run& run, const Program& ours, const
     figures.series.resize(n);
     figures.warmRatios.resize(n);
     figures.coldRatios.resize(n);
+    figures.warmCpuRatios.resize(n);
     const fs::path work(run.options().workDir);
     const auto warmHome = [&work](std::size_t i) {
         return work / ("home-warm-" + std::to_string(i));
@@ -272,7 +275,11 @@ StartupFigures measureStartups(XSession& x, Run& run, const Program& ours, const
                 series.warmMs.push_back(warm[i]->ms);
                 series.warmHwmKb.push_back(static_cast<double>(warm[i]->hwmKb));
                 if (!warm[i]->smaps.empty()) series.smaps = warm[i]->smaps;
-                if (warm[kFloor]) figures.warmRatios[i].push_back(warm[i]->ms / warm[kFloor]->ms);
+                series.warmCpuMs.push_back(warm[i]->cpuMs);
+                if (warm[kFloor]) {
+                    figures.warmRatios[i].push_back(warm[i]->ms / warm[kFloor]->ms);
+                    figures.warmCpuRatios[i].push_back(warm[i]->cpuMs / warm[kFloor]->cpuMs);
+                }
             }
             if (cold[i]) {
                 series.coldMs.push_back(cold[i]->ms);
@@ -553,6 +560,18 @@ int runTable(XSession& x, const TableOptions& options) {
         failedRow(coldFigure, coldTarget);
     }
 
+    const std::string cpuFigure =
+        "1c. start-up CPU time to the window mapped, all threads, warm home, median of " + rounds +
+        " (ms; ratio: median of the paired ratios)";
+    if (startupsTaken && !startups.warmCpuRatios[kOurs].empty()) {
+        table.addRow(Row{cpuFigure, fixed(median(oursStart.warmCpuMs), 1),
+                         fixed(median(floorStart.warmCpuMs), 1),
+                         fixed(median(startups.warmCpuRatios[kOurs]), 2),
+                         "report: 1a without the waits for a CPU", "-"});
+    } else {
+        failedRow(cpuFigure, "report");
+    }
+
     const std::string firstFigure = "2a. peak RSS at the first window, warm home (MB)";
     const std::string firstTarget =
         "<= floor + 9 MB, below every peer" +
@@ -656,18 +675,21 @@ int runTable(XSession& x, const TableOptions& options) {
     // The peers beside ours and the floor.
     Table peers({"first window, " + rounds + " rounds in turn", "start-up, warm home (ms)",
                  "ratio to floor", "start-up, cold home (ms)", "ratio to floor",
-                 "peak RSS, warm (MB)", "against floor"});
+                 "CPU to the map, warm (ms)", "ratio to floor", "peak RSS, warm (MB)",
+                 "against floor"});
     for (std::size_t i = 0; i < startups.programs.size(); ++i) {
         const StartupSeries& s = startups.series[i];
         if (s.failed || s.warmMs.empty() || s.coldMs.empty() || startups.warmRatios[i].empty() ||
             startups.coldRatios[i].empty()) {
-            peers.add({startups.programs[i].name, "FAILED", "-", "FAILED", "-", "FAILED", "-"});
+            peers.add({startups.programs[i].name, "FAILED", "-", "FAILED", "-", "FAILED", "-",
+                       "FAILED", "-"});
             continue;
         }
         const double hwm = median(s.warmHwmKb);
         peers.add({startups.programs[i].name, fixed(median(s.warmMs), 1),
                    fixed(median(startups.warmRatios[i]), 2), fixed(median(s.coldMs), 1),
-                   fixed(median(startups.coldRatios[i]), 2), mb(hwm),
+                   fixed(median(startups.coldRatios[i]), 2), fixed(median(s.warmCpuMs), 1),
+                   fixed(median(startups.warmCpuRatios[i]), 2), mb(hwm),
                    floorHwm ? (i == kFloor ? std::string("-") : signedMb(hwm - *floorHwm)) : "-"});
     }
     peers.print();

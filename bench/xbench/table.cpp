@@ -83,7 +83,9 @@ public:
 
     void print() const {
         printLine(header_);
-        printLine(std::vector<std::string>(header_.size(), "---"));
+        std::string rule = "|";
+        for (std::size_t i = 0; i < header_.size(); ++i) rule += "---|";
+        std::printf("%s\n", rule.c_str());
         for (const auto& row : rows_) printLine(row);
         std::printf("\n");
     }

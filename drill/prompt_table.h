@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// Everything the drill can show: 106 pictures, each with the letter key that answers it.
+// Everything the drill can show: its pictures, each with the letter key that answers it.
 #pragma once
 
 #include <array>
@@ -12,14 +12,15 @@
 namespace drill {
 
 struct PromptEntry {
-    std::int16_t number;           // 1 to 106, the value the draw produces
+    std::int16_t number;           // 1 to PromptTable::kSize, the value the draw produces
     std::string_view pictureName;  // "a1" ... "y4", then "a" ... "y"
     std::int16_t keyCode;          // code of the upper-case letter, 65 ('A') to 89 ('Y')
 };
 
 class PromptTable {
 public:
-    // Also the multiplier of the draw: the two must stay equal.
+    // Also the multiplier of the draw: the two must stay equal. The one place the count of
+    // pictures is written; the shape table and the picture set are checked against it.
     static constexpr int kSize = 106;
 
     // Number 1 to kSize. Any other number gives the nearest end of the table.

@@ -2,7 +2,8 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// Build tool: draws the 106 drill shapes of shapes.tsv and the two marks as BMP files.
+// Build tool: draws the drill shapes of shapes.tsv and the two marks as run-length encoded
+// 8-bit BMP files.
 //
 //   generate_pictures <shapes.tsv> <output folder>
 //
@@ -13,6 +14,7 @@
 #include <QSaveFile>
 #include <QTextStream>
 #include <cstdio>
+#include <optional>
 
 #include "pictures/indexed_bitmap.h"
 #include "pictures/mark_painter.h"
@@ -30,10 +32,14 @@ int failWith(const QString& message) {
     return 1;
 }
 
-bool writeFile(const QString& path, const QByteArray& bytes, QString* error) {
+bool writeFile(const QString& path, const std::optional<QByteArray>& bytes, QString* error) {
+    if (!bytes) {
+        *error = path + QStringLiteral(": the run-length stream would leave pixels unwritten");
+        return false;
+    }
     // Written aside and renamed, so a stopped build never leaves half a picture.
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
+    if (!file.open(QIODevice::WriteOnly) || file.write(*bytes) != bytes->size() || !file.commit()) {
         *error = path + QStringLiteral(": ") + file.errorString();
         return false;
     }
@@ -64,7 +70,7 @@ int main(int argc, char** argv) {
     for (const pictures::ShapeRow& row : table->rows()) {
         const std::optional<QImage> coverage = painter.paint(row, pictures::kPromptSize, &error);
         if (!coverage) return failWith(error);
-        const QByteArray bmp = pictures::encodeIndexedBmp(*coverage, kPaper, kShapeInk);
+        const auto bmp = pictures::encodeRunLengthBmp(*coverage, kPaper, kShapeInk);
         if (!writeFile(out.filePath(row.name + QStringLiteral(".bmp")), bmp, &error))
             return failWith(error);
     }
@@ -74,8 +80,7 @@ int main(int argc, char** argv) {
         {pictures::Mark::Incorrect, pictures::kIncorrectMarkName}};
     for (const auto& [mark, name] : marks) {
         const QImage coverage = pictures::paintMark(mark, pictures::kMarkSize);
-        const QByteArray bmp =
-            pictures::encodeIndexedBmp(coverage, kPaper, pictures::markInk(mark));
+        const auto bmp = pictures::encodeRunLengthBmp(coverage, kPaper, pictures::markInk(mark));
         if (!writeFile(out.filePath(QLatin1String(name) + QStringLiteral(".bmp")), bmp, &error))
             return failWith(error);
     }

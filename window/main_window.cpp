@@ -27,6 +27,7 @@
 #include "window/key_box.h"
 #include "window/key_hold.h"
 #include "window/picture_files.h"
+#include "window/picture_fit.h"
 #include "window/push_button.h"
 #include "window/tight_label.h"
 #include "window/twips.h"
@@ -59,57 +60,6 @@ QMessageBox::Icon iconFor(drill::MessageStyle style) {
             break;
     }
     return QMessageBox::NoIcon;
-}
-
-// The colour of a 2 x 2 block, each channel the rounded average of the four. Red and blue,
-// then green, are summed in lanes wide enough for four.
-QRgb blockAverage(QRgb a, QRgb b, QRgb c, QRgb d) {
-    const QRgb redBlue = (a & 0xff00ff) + (b & 0xff00ff) + (c & 0xff00ff) + (d & 0xff00ff);
-    const QRgb green = (a & 0xff00) + (b & 0xff00) + (c & 0xff00) + (d & 0xff00);
-    return 0xff000000 | ((redBlue + 0x020002) >> 2 & 0xff00ff) | ((green + 0x200) >> 2 & 0xff00);
-}
-
-// The pictures are drawn at twice the size of their boxes, to stay sharp on 2x screens. On
-// a 1x screen the label would smooth-scale each new prompt when it first paints it, most of
-// what a key costs. That smooth scale of an exact half is the average of each 2 x 2 block,
-// done here in one pass straight from the palette; any other picture is left for the label
-// to scale.
-QImage fittedToBox(const QImage& picture, const QLabel& box) {
-    const QSize size = box.size() * box.devicePixelRatio();
-    if (picture.format() != QImage::Format_Indexed8 || picture.hasAlphaChannel() ||
-        picture.size() != size * 2) {
-        return picture;
-    }
-    std::array<QRgb, 256> palette{};
-    const QList<QRgb> table = picture.colorTable();
-    std::copy_n(table.cbegin(), std::min<qsizetype>(table.size(), 256), palette.begin());
-    constexpr std::uint64_t kEveryByte = 0x0101010101010101;
-    const int width = size.width();
-    QImage fitted(size, QImage::Format_RGB32);
-    for (int y = 0; y < size.height(); ++y) {
-        const uchar* const top = picture.constScanLine(2 * y);
-        const uchar* const bottom = picture.constScanLine(2 * y + 1);
-        auto* const out = reinterpret_cast<QRgb*>(fitted.scanLine(y));
-        const auto average = [&](int x) {
-            return blockAverage(palette[top[2 * x]], palette[top[2 * x + 1]],
-                                palette[bottom[2 * x]], palette[bottom[2 * x + 1]]);
-        };
-        int x = 0;
-        // Line art is mostly plain: four blocks of one palette entry cost one look-up.
-        for (; x + 4 <= width; x += 4) {
-            std::uint64_t top8 = 0;
-            std::uint64_t bottom8 = 0;
-            std::memcpy(&top8, top + 2 * x, sizeof top8);
-            std::memcpy(&bottom8, bottom + 2 * x, sizeof bottom8);
-            if (top8 == bottom8 && top8 == (top8 & 0xff) * kEveryByte) {
-                std::fill_n(out + x, 4, palette[top8 & 0xff] | 0xff000000);
-            } else {
-                for (int i = x; i < x + 4; ++i) out[i] = average(i);
-            }
-        }
-        for (; x < width; ++x) out[x] = average(x);
-    }
-    return fitted;
 }
 
 // Enabling a running timer leaves its period alone. Restarted by every key, Timer2 would
@@ -368,7 +318,8 @@ std::optional<std::string> MainWindow::loadMarkPictures() {
     for (const auto& [box, name] : {std::pair{image1_, QStringLiteral("correct")},
                                     std::pair{image2_, QStringLiteral("incorrect")}}) {
         if (const auto picture = loadPicture(pictureFolders_, name)) {
-            box->setPixmap(QPixmap::fromImage(fittedToBox(*picture, *box)));
+            box->setPixmap(
+                QPixmap::fromImage(fittedToBox(*picture, box->size() * box->devicePixelRatio())));
         } else {
             missing << name + QStringLiteral(".bmp");
         }
@@ -384,7 +335,8 @@ void MainWindow::showPromptPicture(std::string_view pictureName) {
     // between.
     image3_->clear();
     if (const auto picture = loadPicture(pictureFolders_, name)) {
-        image3_->setPixmap(QPixmap::fromImage(fittedToBox(*picture, *image3_)));
+        image3_->setPixmap(QPixmap::fromImage(
+            fittedToBox(*picture, image3_->size() * image3_->devicePixelRatio())));
         return;
     }
     // The drill goes on with an empty picture: the key still scores.

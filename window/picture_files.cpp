@@ -16,12 +16,14 @@
 #include <cstdint>
 #include <cstdlib>
 
+#include "pictures/run_length.h"
+
 namespace window {
 
 namespace {
 
-// Far above any picture of the drill (the largest is 866 x 962 at 8 bits, 834 KB), far
-// below what would hurt: the decoded image is at most 4096 * 4096 * 4 bytes = 64 MiB.
+// Far above any picture of the drill, even one dropped in uncompressed, far below what
+// would hurt: the decoded image is at most 4096 * 4096 * 4 bytes = 64 MiB.
 constexpr qint64 kMaxFileBytes = 80LL * 1024 * 1024;
 constexpr qint64 kMaxSide = 16384;
 constexpr qint64 kMaxPixels = 4096LL * 4096;
@@ -101,12 +103,16 @@ std::optional<QSize> checkedSize(const QByteArray& bytes) {
     if (!packed && !runLength) return std::nullopt;
 
     if (pixelOffset < kFileHeaderBytes + infoBytes || pixelOffset >= fileBytes) return std::nullopt;
+    const QSize size(static_cast<int>(width), static_cast<int>(rows));
+    // A truncated file would otherwise decode with its missing rows made up.
     if (packed) {
-        // A truncated file would otherwise decode with its missing rows made up.
         const qint64 stride = (width * bitsPerPixel + 31) / 32 * 4;
         if (pixelOffset + stride * rows > fileBytes) return std::nullopt;
+    } else if (!pictures::readRunLength(QByteArrayView(bytes).sliced(pixelOffset), size,
+                                        static_cast<int>(bitsPerPixel))) {
+        return std::nullopt;
     }
-    return QSize(static_cast<int>(width), static_cast<int>(rows));
+    return size;
 }
 
 }  // namespace

@@ -25,7 +25,9 @@ std::optional<QImage> loadPicture(const QStringList& folders, const QString& nam
 
 // Decodes the bytes of a Windows bitmap after checking its headers: the magic, a known
 // header size, at most 16384 pixels a side and 4096 x 4096 pixels in all, a known
-// bit depth and compression, and, when uncompressed, every row present. Nothing otherwise.
+// bit depth and compression, and every pixel present: all rows in the file when
+// uncompressed, a run-length stream that writes every pixel and reaches its end of bitmap
+// when run-length encoded. Nothing otherwise.
 std::optional<QImage> decodePicture(const QByteArray& bytes);
 
 // The text of the box shown when a mark cannot be loaded at start-up: what is wrong,

@@ -64,6 +64,14 @@ field() { dpkg-deb --field "$deb" "$1"; }
 [[ $(field Section) == education ]] || fail "Section is $(field Section)"
 [[ $(field Maintainer) == "Cangjie Drill developers <developers@cangjiedrill.github.io>" ]] ||
   fail "Maintainer is $(field Maintainer)"
+# The pictures are run-length encoded: the whole package stays small, and a picture set
+# that grew back to uncompressed bitmaps would show here first.
+max_installed_kib=3072
+installed_size=$(field Installed-Size)
+echo "Installed-Size: $installed_size KiB, the .deb $(stat -c %s "$deb") bytes"
+[[ $installed_size =~ ^[0-9]+$ ]] || fail "Installed-Size is '$installed_size'"
+((installed_size <= max_installed_kib)) ||
+  fail "Installed-Size is $installed_size KiB, more than $max_installed_kib"
 depends=$(field Depends)
 echo "Depends: $depends"
 # Whole names in the comma-separated list, with or without a version.
@@ -95,8 +103,10 @@ awk '$1 !~ /^d/ { print $6 }' "$work/contents" | sed 's|^\./|/|' | sort >"$work/
 # libraries or headers in the package.
 grep -v -e '^/usr/share/cangjie-drill/pic/' "$work/files" >"$work/others" || true
 diff -u "$work/expected" "$work/others" || fail "the package's files differ from the expected list"
-pictures=$(grep -c '^/usr/share/cangjie-drill/pic/[a-z0-9]*\.bmp$' "$work/files" || true)
-[[ $pictures -eq 108 ]] || fail "the package holds $pictures pictures, not 108"
+# The pictures are those the build drew, by name.
+sed -n 's|^/usr/share/cangjie-drill/pic/||p' "$work/files" >"$work/pictures"
+diff -u <(ls "$build/bin/pic") "$work/pictures" ||
+  fail "the package's pictures differ from those in $build/bin/pic"
 
 # --- install, run, purge -------------------------------------------------------------------
 # One package install at a time on this machine, whichever build tree runs this test.

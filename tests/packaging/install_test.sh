@@ -63,10 +63,10 @@ for pair in "$manual:cangjie-drill.1" "$doc/changelog.gz:changelog"; do
 done
 cmp -s "$doc/copyright" "$here_packaging/copyright" || fail "$doc/copyright is not packaging/copyright"
 
-# The pictures: all 108, the two marks among them, each a Windows bitmap.
+# The pictures: those the build drew, the two marks among them, each a Windows bitmap.
 shopt -s nullglob
 bitmaps=("$pic"/*.bmp)
-[[ ${#bitmaps[@]} -eq 108 ]] || fail "$pic holds ${#bitmaps[@]} bitmaps, not 108"
+diff -u <(ls "$build/bin/pic") <(ls "$pic") || fail "$pic differs from $build/bin/pic"
 for mark in correct incorrect; do
   [[ -f $pic/$mark.bmp ]] || fail "no $mark.bmp in $pic"
 done

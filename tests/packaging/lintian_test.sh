@@ -25,10 +25,6 @@ fi
 
 # The tags that may stay, each with why. Anything else lintian says fails the test.
 declare -A kept=(
-  [arch-dep-package-has-big-usr-share]="the 108 pictures are the 8-bit bitmaps the program
-    reads as they are, about 86 MB under /usr/share. Debian would move them into an
-    architecture-independent cangjie-drill-data package, so that its archive holds them
-    once for all architectures; a .deb built for one machine gains nothing from the split."
   [hardening-no-bindnow]="Debian's own default build flags leave -Wl,-z,now off as well: it
     is opt-in there (DEB_BUILD_MAINT_OPTIONS=hardening=+bindnow)."
   [hardening-no-fortify-functions]="-D_FORTIFY_SOURCE=2 belongs to whoever builds: when

@@ -17,16 +17,43 @@
 #include <functional>
 
 #include "pictures/indexed_bitmap.h"
+#include "tests/support/bitmap_file.h"
 #include "window/picture_files.h"
 
 namespace {
 
-// A small genuine bitmap as the generator writes it.
-QByteArray smallBitmap(QSize size = QSize(40, 30)) {
+using test_support::bitmapFile;
+using test_support::bytesOf;
+using test_support::kRunLength4;
+using test_support::kRunLength8;
+
+QImage smallCoverage(QSize size) {
     QImage coverage(size, QImage::Format_Alpha8);
     coverage.fill(0);
     coverage.setPixel(1, 1, 255);
-    return pictures::encodeIndexedBmp(coverage, qRgb(255, 255, 255), qRgb(0, 0, 0));
+    return coverage;
+}
+
+// A small genuine bitmap as the generator wrote it uncompressed.
+QByteArray smallBitmap(QSize size = QSize(40, 30)) {
+    return pictures::encodeIndexedBmp(smallCoverage(size), qRgb(255, 255, 255), qRgb(0, 0, 0));
+}
+
+// The same, run-length encoded as the generator writes it now.
+QByteArray smallRunLengthBitmap() {
+    return pictures::encodeRunLengthBmp(smallCoverage(QSize(40, 30)), qRgb(255, 255, 255),
+                                        qRgb(0, 0, 0))
+        .value_or(QByteArray());
+}
+
+// Run-length streams of a 5 x 2 picture, its bottom row first. Escapes: 0 0 end of line,
+// 0 1 end of bitmap, 0 2 dx dy delta, 0 n absolute run of n pixels padded to an even count
+// of bytes.
+QByteArray runLength8(const QByteArray& stream) {
+    return bitmapFile({5, 2}, 8, kRunLength8, stream);
+}
+QByteArray runLength4(const QByteArray& stream) {
+    return bitmapFile({5, 2}, 4, kRunLength4, stream);
 }
 
 QByteArray encoded(const QImage& image, const char* format) {
@@ -150,6 +177,60 @@ const BadFile kBadFiles[] = {
     {"fifo",
      [](const QString& p) { return ::mkfifo(QFile::encodeName(p).constData(), 0600) == 0; }},
     {"dangling_link", [](const QString& p) { return QFile::link(p + QStringLiteral(".gone"), p); }},
+    // Qt's reader would make up whatever these streams leave out.
+    {"run_length_cut_in_half",
+     [](const QString& p) {
+         const QByteArray b = smallRunLengthBitmap();
+         return writeFile(p, b.left(b.size() / 2));
+     }},
+    {"run_length_without_its_end_of_bitmap",
+     [](const QString& p) { return writeFile(p, smallRunLengthBitmap().chopped(2)); }},
+    {"run_length_rows_missing",
+     [](const QString& p) {
+         return writeFile(p, runLength8(bytesOf({5, 1, 0, 1})));
+     }},
+    {"run_length_run_past_row_end",
+     [](const QString& p) {
+         return writeFile(p, runLength8(bytesOf({6, 1, 0, 0, 4, 1, 0, 1})));
+     }},
+    {"run_length_absolute_past_row_end",
+     [](const QString& p) {
+         return writeFile(p, runLength8(bytesOf({2, 1, 0, 4, 1, 2, 3, 4, 0, 0, 5, 1, 0, 1})));
+     }},
+    {"run_length_delta_past_the_image",
+     [](const QString& p) {
+         return writeFile(p, runLength8(bytesOf({5, 1, 0, 2, 0, 3, 0, 1})));
+     }},
+    {"run_length_delta_past_row_end",
+     [](const QString& p) {
+         return writeFile(p, runLength8(bytesOf({0, 2, 9, 0, 0, 1})));
+     }},
+    {"run_length_pixel_skipped_by_a_delta",
+     [](const QString& p) {
+         return writeFile(p, runLength8(bytesOf({2, 1, 0, 2, 1, 0, 2, 1, 0, 0, 5, 1, 0, 1})));
+     }},
+    {"run_length_absolute_cut_short",
+     [](const QString& p) {
+         return writeFile(p, runLength8(bytesOf({5, 1, 0, 0, 0, 5, 1, 2})));
+     }},
+    {"run_length_run_after_the_last_row",
+     [](const QString& p) {
+         return writeFile(p, runLength8(bytesOf({5, 1, 0, 0, 5, 1, 0, 0, 5, 1, 0, 1})));
+     }},
+    {"run_length_4_run_past_row_end",
+     [](const QString& p) {
+         return writeFile(p, runLength4(bytesOf({6, 0x12, 0, 0, 5, 0x12, 0, 1})));
+     }},
+    {"run_length_4_cut_short",
+     [](const QString& p) {
+         return writeFile(p, runLength4(bytesOf({5, 0x12, 0, 0, 0, 5, 0x34})));
+     }},
+    {"run_length_top_down",
+     [](const QString& p) {
+         QByteArray b = runLength8(bytesOf({5, 1, 0, 0, 5, 2, 0, 1}));
+         put32(b, 22, static_cast<std::uint32_t>(-2));
+         return writeFile(p, b);
+     }},
 };
 
 INSTANTIATE_TEST_SUITE_P(Faults, BadPictureFile, ::testing::ValuesIn(kBadFiles),
@@ -159,6 +240,7 @@ struct GoodFile {
     const char* name;
     std::function<QByteArray()> bytes;
     QSize size;
+    QList<int> topRow{};  // its palette indices, where the row is hand-made
 };
 
 void PrintTo(const GoodFile& c, std::ostream* os) { *os << c.name; }
@@ -171,6 +253,10 @@ TEST_P(GoodPictureFile, LoadsAtItsSize) {
     const std::optional<QImage> image = load(QStringLiteral("x"));
     ASSERT_TRUE(image.has_value());
     EXPECT_EQ(image->size(), GetParam().size);
+    QList<int> topRow;
+    for (int x = 0; x < GetParam().topRow.size() && x < image->width(); ++x)
+        topRow << image->pixelIndex(x, 0);
+    EXPECT_EQ(topRow, GetParam().topRow);
 }
 
 const GoodFile kGoodFiles[] = {
@@ -186,6 +272,31 @@ const GoodFile kGoodFiles[] = {
          return encoded(colour, "BMP");
      },
      QSize(24, 16)},
+    {"colour_32_bit",
+     [] {
+         return bitmapFile({2, 1}, 32, test_support::kUncompressed,
+                           bytesOf({255, 0, 0, 0, 0, 0, 255, 0}));
+     },
+     QSize(2, 1)},
+    {"run_length_8_generated", [] { return smallRunLengthBitmap(); }, QSize(40, 30)},
+    {"run_length_8_runs_and_absolute",
+     [] {
+         return runLength8(bytesOf({5, 9, 0, 0, 0, 3, 1, 2, 3, 0, 2, 4, 0, 1}));
+     },
+     QSize(5, 2),
+     {1, 2, 3, 4, 4}},
+    {"run_length_8_end_of_line_before_end_of_bitmap",
+     [] {
+         return runLength8(bytesOf({5, 9, 0, 0, 1, 7, 4, 8, 0, 0, 0, 1}));
+     },
+     QSize(5, 2),
+     {7, 8, 8, 8, 8}},
+    {"run_length_4_runs_and_absolute",
+     [] {
+         return runLength4(bytesOf({5, 0x12, 0, 0, 0, 5, 0x34, 0x56, 0x70, 0, 0, 1}));
+     },
+     QSize(5, 2),
+     {3, 4, 5, 6, 7}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Layouts, GoodPictureFile, ::testing::ValuesIn(kGoodFiles),

@@ -15,6 +15,7 @@
 #include <cmath>
 
 #include "drill/prompt_table.h"
+#include "pictures/mark_painter.h"
 #include "pictures/picture_geometry.h"
 #include "pictures/shape_painter.h"
 #include "pictures/shape_table.h"
@@ -141,9 +142,9 @@ TEST(PictureSet, HoldsExactlyTheNamedFiles) {
 
 class PictureFile : public ::testing::TestWithParam<std::string> {};
 
-// Plain BITMAPINFOHEADER, 8 bits, uncompressed, bottom-up, full palette: the most widely
-// read form of BMP. And each decodes at the size drawn for its box.
-TEST_P(PictureFile, IsAPlain8BitBitmapOfItsSize) {
+// Plain BITMAPINFOHEADER, 8 bits run-length encoded, bottom-up, full palette: a form of BMP
+// that every BMP reader knows. And each decodes at the size drawn for its box.
+TEST_P(PictureFile, IsARunLength8BitBitmapOfItsSize) {
     const QString name = QString::fromStdString(GetParam());
     const QSize expected = kMarkNames.contains(name) ? pictures::kMarkSize : pictures::kPromptSize;
     QFile file(QDir(picFolder().front()).filePath(name + QStringLiteral(".bmp")));
@@ -156,12 +157,50 @@ TEST_P(PictureFile, IsAPlain8BitBitmapOfItsSize) {
     EXPECT_EQ(static_cast<int>(u32At(bytes, 18)), expected.width());
     EXPECT_EQ(static_cast<int>(u32At(bytes, 22)), expected.height());
     EXPECT_EQ(u16At(bytes, 28), 8u);  // bits per pixel
-    EXPECT_EQ(u32At(bytes, 30), 0u);  // uncompressed
+    EXPECT_EQ(u32At(bytes, 30), 1u);  // BI_RLE8
+    EXPECT_EQ(u32At(bytes, 34), static_cast<std::uint32_t>(bytes.size()) - u32At(bytes, 10));
 
     const std::optional<QImage> image = window::loadPicture(picFolder(), name);
     ASSERT_TRUE(image.has_value());
     EXPECT_EQ(image->size(), expected);
     EXPECT_EQ(image->format(), QImage::Format_Indexed8);
+}
+
+// What the generator draws for a picture of the set, before it is encoded.
+std::optional<QImage> drawnCoverage(const QString& name) {
+    if (name == kMarkNames[0])
+        return pictures::paintMark(pictures::Mark::Correct, pictures::kMarkSize);
+    if (name == kMarkNames[1])
+        return pictures::paintMark(pictures::Mark::Incorrect, pictures::kMarkSize);
+    const ShapeRow* const row = table().find(name);
+    QString why;
+    static const std::optional<QRawFont> face = pictures::ShapePainter::loadFace(&why);
+    if (!row || !face) {
+        ADD_FAILURE() << name.toStdString() << ": " << why.toStdString();
+        return std::nullopt;
+    }
+    std::optional<QImage> coverage =
+        pictures::ShapePainter(*face).paint(*row, pictures::kPromptSize, &why);
+    if (!coverage) ADD_FAILURE() << why.toStdString();
+    return coverage;
+}
+
+// The run-length encoding loses nothing: the file, decoded as the program decodes it, gives
+// every pixel the generator drew (the palette index is the ink coverage).
+TEST_P(PictureFile, DecodesToThePixelsDrawn) {
+    const QString name = QString::fromStdString(GetParam());
+    const std::optional<QImage> drawn = drawnCoverage(name);
+    ASSERT_TRUE(drawn.has_value());
+    const QImage coverage = drawn->convertToFormat(QImage::Format_Alpha8);
+    const std::optional<QImage> image = window::loadPicture(picFolder(), name);
+    ASSERT_TRUE(image.has_value());
+    ASSERT_EQ(image->size(), coverage.size());
+    ASSERT_EQ(image->format(), QImage::Format_Indexed8);
+    int differing = 0;
+    for (int y = 0; y < coverage.height(); ++y)
+        for (int x = 0; x < coverage.width(); ++x)
+            differing += image->constScanLine(y)[x] != coverage.constScanLine(y)[x] ? 1 : 0;
+    EXPECT_EQ(differing, 0) << "pixels differ from the drawing";
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, PictureFile, ::testing::ValuesIn(pictureNames()),

@@ -13,6 +13,7 @@
 #include <ostream>
 #include <string>
 
+#include "tests/support/bitmap_file.h"
 #include "tests/window/window_fixture.h"
 
 namespace window::testing {
@@ -36,6 +37,15 @@ QByteArray readBytes(const QString& path) {
     QFile file(path);
     EXPECT_TRUE(file.open(QIODevice::ReadOnly));
     return file.readAll();
+}
+
+// An 8 x 6 run-length picture whose rows are `rows` (bottom first) and then `tail`: one
+// run of index 1 for a full row, closed by an end of line.
+QByteArray runLengthPicture(int rows, const QByteArray& tail) {
+    using test_support::bytesOf;
+    QByteArray stream;
+    for (int row = 0; row < rows; ++row) stream += bytesOf({8, 1, 0, 0});
+    return test_support::bitmapFile({8, 6}, 8, test_support::kRunLength8, stream + tail);
 }
 
 const Fault kFaults[] = {
@@ -63,6 +73,20 @@ const Fault kFaults[] = {
      }},
     {"not a bitmap at all",
      [](const QString& path) { writeBytes(path, "<html>not a picture</html>"); }},
+    {"run-length stream cut short",
+     [](const QString& path) { writeBytes(path, runLengthPicture(3, {})); }},
+    {"run-length rows missing",
+     [](const QString& path) {
+         writeBytes(path, runLengthPicture(3, test_support::bytesOf({0, 1})));
+     }},
+    {"run-length run past the row end",
+     [](const QString& path) {
+         writeBytes(path, runLengthPicture(5, test_support::bytesOf({9, 1, 0, 1})));
+     }},
+    {"run-length delta past the image",
+     [](const QString& path) {
+         writeBytes(path, runLengthPicture(5, test_support::bytesOf({0, 2, 0, 6, 0, 1})));
+     }},
 };
 
 class PictureFaultsTest : public MainWindowTest, public ::testing::WithParamInterface<Fault> {};

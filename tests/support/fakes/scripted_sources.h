@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "drill/drill_clock.h"
+#include "drill/prompt_table.h"
 #include "drill/random_source.h"
 
 namespace drill::testing {
@@ -35,8 +36,8 @@ public:
         values.pop_front();
         return v;
     }
-    // Queues the number that draws prompt row `number` (1 to 106).
-    void queueRow(int number) { values.push_back((number - 0.5) / 106.0); }
+    // Queues the number that draws prompt row `number` (1 to PromptTable::kSize).
+    void queueRow(int number) { values.push_back((number - 0.5) / PromptTable::kSize); }
     // Draws these rows next, in order, and row 1 after them.
     void drawRows(std::initializer_list<int> numbers) {
         values.clear();

@@ -8,10 +8,12 @@
 #include <QObject>
 #include <cstdlib>
 
+#include "app/connect_controller.h"
+#include "app/window_icon.h"
 #include "drill/build_stamp.h"
 #include "drill/drill_clock.h"
+#include "drill/drill_controller.h"
 #include "drill/random_source.h"
-#include "packaging/window_icon.h"
 #include "window/font_faces.h"
 #include "window/main_window.h"
 #include "window/picture_files.h"
@@ -24,14 +26,17 @@ int runDrillProgram(int argc, char** argv, const Companion& companion) {
     // Ties the window to its desktop entry (the Wayland app id, the launcher's icon).
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.cangjiedrill.CangjieDrill"));
     // The title bar and the task switcher under X take the icon from the window itself.
-    QApplication::setWindowIcon(packaging::windowIcon());
+    QApplication::setWindowIcon(windowIcon());
     window::registerFontSubstitutes();
     window::preferTraditionalChineseFallback();
 
     const drill::SystemClock clock;
     drill::TimeSeededRandom random;
-    window::MainWindow mainWindow(clock, random, drill::buildStamp(), window::pictureFolders());
-    const std::unique_ptr<QObject> beside = companion ? companion(mainWindow) : nullptr;
+    window::MainWindow mainWindow(window::pictureFolders());
+    drill::DrillController controller(mainWindow, clock, random, drill::buildStamp());
+    connectController(mainWindow, controller);
+    const std::unique_ptr<QObject> beside =
+        companion ? companion(mainWindow, controller.session()) : nullptr;
     mainWindow.load();
     // A failed load has already told the user why; there is nothing to show.
     if (mainWindow.programEnded()) return EXIT_FAILURE;

@@ -11,14 +11,19 @@
 
 class QObject;
 
+namespace drill {
+struct DrillSession;
+}
 namespace window {
 class MainWindow;
 }
 
 namespace app {
 
-// Made once the window exists, before it loads, and kept until the event loop has ended.
-using Companion = std::function<std::unique_ptr<QObject>(const window::MainWindow&)>;
+// Made once the window and its controller exist, before the window loads, and kept until the
+// event loop has ended. It sees the window and the drill's session.
+using Companion =
+    std::function<std::unique_ptr<QObject>(const window::MainWindow&, const drill::DrillSession&)>;
 
 int runDrillProgram(int argc, char** argv, const Companion& companion = {});
 

@@ -24,7 +24,9 @@
 #include <memory>
 #include <optional>
 
+#include "app/connect_controller.h"
 #include "drill/drill_clock.h"
+#include "drill/drill_controller.h"
 #include "drill/random_source.h"
 #include "window/font_faces.h"
 #include "window/form1_layout.h"
@@ -39,12 +41,14 @@ constexpr QSize kPromptBox = window::layout::kImage3.size();
 struct RunningDrill {
     drill::SystemClock clock;
     drill::TimeSeededRandom random;
-    window::MainWindow window{clock, random, "bench", window::pictureFolders()};
+    window::MainWindow window{window::pictureFolders()};
+    drill::DrillController controller{window, clock, random, "bench"};
     QWidget* keyBox = nullptr;
     QLabel* prompt = nullptr;
     bool ticked = false;  // the drill's clock has ticked: the window takes keys
 
     RunningDrill() {
+        app::connectController(window, controller);
         window.load();
         window.show();
         QApplication::processEvents();
@@ -67,7 +71,7 @@ struct RunningDrill {
 
     // The key the drill waits for, as the key box receives it.
     void pressExpectedKey() {
-        const int code = window.session().expectedKey;  // 'A' to 'Y'
+        const int code = controller.session().expectedKey;  // 'A' to 'Y'
         const QChar letter(code + ('a' - 'A'));
         QKeyEvent press(QEvent::KeyPress, Qt::Key_A + (code - 'A'), Qt::NoModifier,
                         QString(letter));
@@ -80,12 +84,12 @@ void correctKeyToPicture(benchmark::State& state, RunningDrill& drill) {
         state.SkipWithError("the drill did not start: no tick within 2 s");
         return;
     }
-    std::int64_t correctBefore = drill.window.session().correctCount;
+    std::int64_t correctBefore = drill.controller.session().correctCount;
     for (auto _ : state) {
         drill.pressExpectedKey();
         drill.prompt->repaint();
     }
-    const auto correct = drill.window.session().correctCount - correctBefore;
+    const auto correct = drill.controller.session().correctCount - correctBefore;
     if (correct != static_cast<std::int64_t>(state.iterations())) {
         state.SkipWithError("a key was not judged correct");
     }

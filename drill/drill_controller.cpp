@@ -13,6 +13,7 @@
 
 #include "drill/drill_clock.h"
 #include "drill/drill_window.h"
+#include "drill/duration_list.h"
 #include "drill/key_codes.h"
 #include "drill/number_rules.h"
 #include "drill/prompt_table.h"
@@ -22,10 +23,8 @@
 namespace drill {
 namespace {
 
+// With nothing chosen in the list, and for a typed duration of 0 or less.
 constexpr std::int16_t kDefaultTicks = 600;  // one minute
-constexpr int kCustomDurationIndex = 6;
-// Ticks for the list items 0 to 5: 1, 5, 10, 15, 20 and 30 minutes.
-constexpr std::array<std::int16_t, 6> kDurationChoices{600, 3000, 6000, 9000, 12000, 18000};
 
 // Counters stop at their limit instead of wrapping; no drill that fits the tick counter
 // comes near it.
@@ -103,9 +102,12 @@ void DrillController::ChangeText() {
 void DrillController::startDrill() {
     const int index = window_.comboListIndex();
     std::int16_t chosen = kDefaultTicks;
-    if (index >= 0 && index < static_cast<int>(kDurationChoices.size())) {
-        chosen = kDurationChoices[static_cast<std::size_t>(index)];
-    } else if (index == kCustomDurationIndex) {
+    const bool listed = index >= 0 && index < static_cast<int>(kDurationItems.size());
+    const DurationItem* const item =
+        listed ? &kDurationItems[static_cast<std::size_t>(index)] : nullptr;
+    if (item != nullptr && item->ticks) {
+        chosen = *item->ticks;
+    } else if (item != nullptr) {
         const std::string answer = window_.showInputBox(kInputPrompt, kInputTitle);
         const auto ticks = SecondsToTicks(LeadingNumber(answer));
         if (!ticks) {

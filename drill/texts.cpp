@@ -35,19 +35,19 @@ std::string RemainingTimeText(std::int16_t remainingTicks) {
 }
 
 std::string ResultCorrectText(std::int32_t correctCount) {
-    return joined("正確字數：", CountText(correctCount));
+    return joined(kResultCorrectCaption, CountText(correctCount));
 }
 
 std::string ResultWrongText(std::int32_t wrongCount) {
-    return joined("錯誤字數：", CountText(wrongCount));
+    return joined(kResultWrongCaption, CountText(wrongCount));
 }
 
 std::string ResultSpeedText(double speed) {
-    return joined("平均速度：", RealText(speed), " 字每秒");
+    return joined(kResultSpeedCaption, RealText(speed), " 字每秒");
 }
 
 std::string ResultTimeText(std::int16_t drillTicks) {
-    return joined("使用時間：", seconds(drillTicks), " 秒");
+    return joined(kResultTimeCaption, seconds(drillTicks), " 秒");
 }
 
 std::string TimeOverMessage(std::int32_t correctCount, std::int32_t wrongCount, double speed) {

@@ -18,6 +18,12 @@ inline constexpr std::string_view kInputPrompt = "請輸入時間單位 (秒)：
 inline constexpr std::string_view kInputTitle = "請輸入時間";
 inline constexpr std::string_view kInfoAuthor = "the Cangjie Drill developers";
 
+// The captions of the result labels, which the window shows alone until a drill is over.
+inline constexpr std::string_view kResultCorrectCaption = "正確字數：";
+inline constexpr std::string_view kResultWrongCaption = "錯誤字數：";
+inline constexpr std::string_view kResultSpeedCaption = "平均速度：";
+inline constexpr std::string_view kResultTimeCaption = "使用時間：";
+
 // Live labels, rewritten on every tick.
 std::string LiveCorrectText(std::int32_t correctCount);
 std::string LiveWrongText(std::int32_t wrongCount);

@@ -41,8 +41,8 @@ QFont windowFont(const char* face, double points, bool bold) {
 void preferTraditionalChineseFallback() {
     QFont font = QApplication::font();
     // Like the window's own text: Chinese needs no OpenType shaping, and unhinted, or
-    // FreeType's auto-hinter reads a hundred sample glyphs all over the Ming face's file
-    // (2.6 MB) to size its blue zones the first time a box or list shows Chinese.
+    // FreeType's auto-hinter reads a hundred sample glyphs all over the Ming face's file to
+    // size its blue zones the first time a box or list shows Chinese (bench/RESULTS.md).
     font.setStyleStrategy(QFont::PreferNoShaping);
     font.setHintingPreference(QFont::PreferNoHinting);
     // The same Ming face the labels use: Chinese desktops drew their dialogs in it, and a

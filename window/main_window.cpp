@@ -11,6 +11,7 @@
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLoggingCategory>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPixmap>
@@ -20,22 +21,26 @@
 #include <cstring>
 #include <utility>
 
+#include "drill/duration_list.h"
+#include "drill/texts.h"
 #include "window/font_faces.h"
 #include "window/form1_background.h"
 #include "window/form1_layout.h"
 #include "window/input_method_off.h"
-#include "window/key_box.h"
-#include "window/key_hold.h"
+#include "window/keys/key_box.h"
+#include "window/keys/key_hold.h"
 #include "window/picture_files.h"
 #include "window/picture_fit.h"
 #include "window/push_button.h"
 #include "window/tight_label.h"
-#include "window/twips.h"
-#include "window/warnings.h"
 #include "window/window_texts.h"
 
 namespace window {
 namespace {
+
+// The program's warnings: Qt's message handler writes them to standard error, and
+// QT_LOGGING_RULES can silence them.
+Q_LOGGING_CATEGORY(lcDrill, "cangjie-drill", QtWarningMsg)
 
 constexpr int kClockIntervalMs = 100;
 constexpr int kMarkIntervalMs = 1000;
@@ -89,16 +94,13 @@ void keepLinesWhole(QMessageBox& box) {
 
 }  // namespace
 
-MainWindow::MainWindow(const drill::DrillClock& clock, drill::RandomSource& random,
-                       std::string buildStamp, QStringList pictureFolders, QWidget* parent)
-    : QWidget(parent),
-      pictureFolders_(std::move(pictureFolders)),
-      controller_(*this, clock, random, std::move(buildStamp)) {
+MainWindow::MainWindow(QStringList pictureFolders, QWidget* parent)
+    : QWidget(parent), pictureFolders_(std::move(pictureFolders)) {
     // Unhinted text, in every control and box of the window (they inherit it): hinting the
-    // CJK faces makes FreeType's auto-hinter read glyphs all over each font file, 8 MB of
-    // them at start-up. At these sizes the text looks the same. Unshaped too: Chinese, digits
-    // and Latin letters need no OpenType shaping, and without it the faces' layout tables
-    // and most of HarfBuzz are never read (1.2 MB less at the first window).
+    // CJK faces makes FreeType's auto-hinter read glyphs all over each font file at
+    // start-up. At these sizes the text looks the same. Unshaped too: Chinese, digits and
+    // Latin letters need no OpenType shaping, and without it the faces' layout tables and
+    // most of HarfBuzz are never read. What each saves is measured in bench/RESULTS.md.
     QFont unhinted = font();
     unhinted.setHintingPreference(QFont::PreferNoHinting);
     unhinted.setStyleStrategy(QFont::PreferNoShaping);
@@ -120,16 +122,16 @@ MainWindow::MainWindow(const drill::DrillClock& clock, drill::RandomSource& rand
         // From the first tick on, the key box has the keyboard (the tick gives it the focus)
         // and judges the keys.
         keyHold_->release();
-        route([this] { controller_.ClockTick(); });
+        route(&MainWindow::clockTick);
     });
 
     timer2_.setParent(this);
     timer2_.setObjectName(QStringLiteral("Timer2"));
     timer2_.setInterval(kMarkIntervalMs);
-    // A coarse timer may fire up to 5 % late: a mark would stay on screen for 1050 ms.
+    // A coarse timer may fire up to 5 % late, and a mark would stay on screen longer than
+    // its second.
     timer2_.setTimerType(Qt::PreciseTimer);
-    connect(&timer2_, &QTimer::timeout, this,
-            [this] { route([this] { controller_.MarkTimerTick(); }); });
+    connect(&timer2_, &QTimer::timeout, this, [this] { route(&MainWindow::markTimerTick); });
 }
 
 void MainWindow::buildControls() {
@@ -138,11 +140,10 @@ void MainWindow::buildControls() {
     const QFont bannerFont = windowFont(kBannerFace, kBannerPoints, false);
 
     // The key box first, so that the frame made later lies in front of it and hides it.
-    text1_ = new KeyBox(
-        [this](std::int16_t code, std::int16_t shift) {
-            route([this, code, shift] { controller_.KeyBoxKeyDown(code, shift); });
-        },
-        [this] { return timer1_.isActive(); }, this);
+    text1_ = new KeyBox(this);
+    connect(text1_, &KeyBox::keyDown, this, [this](std::int16_t code, std::int16_t shift) {
+        route(&MainWindow::keyBoxKeyDown, code, shift);
+    });
     text1_->setObjectName(QStringLiteral("Text1"));
     text1_->setGeometry(layout::kText1);
     text1_->setAccessibleName(QString::fromUtf8(kKeyBoxName));
@@ -171,7 +172,8 @@ void MainWindow::buildControls() {
     combo1_->setObjectName(QStringLiteral("Combo1"));
     combo1_->setGeometry(layout::kCombo1);
     combo1_->setEditable(false);
-    for (const char* item : kDurationItems) combo1_->addItem(QString::fromUtf8(item));
+    for (const drill::DurationItem& item : drill::kDurationItems)
+        combo1_->addItem(fromUtf8(item.label));
     // A combo box selects its first item as soon as it has one; the list starts unchosen.
     combo1_->setCurrentIndex(-1);
     combo1_->setAccessibleName(durationHint->text());
@@ -179,15 +181,14 @@ void MainWindow::buildControls() {
     keyHold_ = new KeyHold(this);
     command1_ = addButton("Command1", kStartText, layout::kCommand1, counterFont);
     connect(command1_, &QPushButton::clicked, this, [this] {
-        route([this] { controller_.StartClick(); });
+        route(&MainWindow::startClick);
         // Start has just disabled itself, and the focus has moved on to Exit until the first
         // tick hands it to the key box. A second Enter or Space in that tenth of a second
         // (a double press) would click Exit and end the drill: keys wait for the first tick.
         if (timer1_.isActive()) keyHold_->hold();
     });
     command2_ = addButton("Command2", kExitText, layout::kCommand2, counterFont);
-    connect(command2_, &QPushButton::clicked, this,
-            [this] { route([this] { controller_.ExitClick(); }); });
+    connect(command2_, &QPushButton::clicked, this, [this] { route(&MainWindow::exitClick); });
 
     labels_[0] =
         addLabel(this, "Label1", kLiveLabelText, layout::kLabel1, Qt::AlignLeft, counterFont);
@@ -201,14 +202,14 @@ void MainWindow::buildControls() {
     frame2_->setGeometry(layout::kFrame2);
     frame2_->setAutoFillBackground(true);  // opaque: it hides the key box behind it
     frame2_->setFocusPolicy(Qt::NoFocus);
-    labels_[3] = addLabel(frame2_, "Label4", kResultCorrectCaption, layout::kLabel4, Qt::AlignLeft,
-                          counterFont);
-    labels_[4] = addLabel(frame2_, "Label5", kResultWrongCaption, layout::kLabel5, Qt::AlignLeft,
-                          counterFont);
-    labels_[5] = addLabel(frame2_, "Label6", kResultSpeedCaption, layout::kLabel6, Qt::AlignLeft,
-                          counterFont);
-    labels_[6] = addLabel(frame2_, "Label7", kResultTimeCaption, layout::kLabel7, Qt::AlignLeft,
-                          counterFont);
+    labels_[3] = addLabel(frame2_, "Label4", drill::kResultCorrectCaption, layout::kLabel4,
+                          Qt::AlignLeft, counterFont);
+    labels_[4] = addLabel(frame2_, "Label5", drill::kResultWrongCaption, layout::kLabel5,
+                          Qt::AlignLeft, counterFont);
+    labels_[5] = addLabel(frame2_, "Label6", drill::kResultSpeedCaption, layout::kLabel6,
+                          Qt::AlignLeft, counterFont);
+    labels_[6] = addLabel(frame2_, "Label7", drill::kResultTimeCaption, layout::kLabel7,
+                          Qt::AlignLeft, counterFont);
     // The frame is opaque and hides what lies behind it; its labels show the frame's own
     // panel. Filled with the window colour they would stand out as four lighter boxes, since
     // the style draws a group box's panel a shade darker than a window.
@@ -223,9 +224,9 @@ void MainWindow::buildControls() {
     command1_->setFocus(Qt::OtherFocusReason);
 }
 
-QLabel* MainWindow::addLabel(QWidget* parent, const char* name, const char* text, QRect rect,
+QLabel* MainWindow::addLabel(QWidget* parent, const char* name, std::string_view text, QRect rect,
                              Qt::Alignment alignment, const QFont& font) {
-    return setUpLabel(new QLabel(QString::fromUtf8(text), parent), name, rect, alignment, font);
+    return setUpLabel(new QLabel(fromUtf8(text), parent), name, rect, alignment, font);
 }
 
 QLabel* MainWindow::setUpLabel(QLabel* label, const char* name, QRect rect, Qt::Alignment alignment,
@@ -258,14 +259,12 @@ QLabel* MainWindow::addPictureBox(const char* name, QRect rect) {
     return box;
 }
 
-template <typename Handler>
-void MainWindow::route(Handler handler) {
-    if (!ended_) handler();
+template <typename Signal, typename... Args>
+void MainWindow::route(Signal signal, Args... args) {
+    if (!ended_) emit(this->*signal)(args...);
 }
 
-void MainWindow::load() {
-    route([this] { controller_.WindowLoad(); });
-}
+void MainWindow::load() { route(&MainWindow::windowLoad); }
 
 int MainWindow::comboListIndex() const { return combo1_->currentIndex(); }
 
@@ -305,7 +304,11 @@ void MainWindow::setLabelText(drill::Label label, std::string_view text) {
 
 bool MainWindow::isClockTimerEnabled() const { return timer1_.isActive(); }
 
-void MainWindow::setClockTimerEnabled(bool enabled) { setTimerEnabled(timer1_, enabled); }
+void MainWindow::setClockTimerEnabled(bool enabled) {
+    setTimerEnabled(timer1_, enabled);
+    // While the clock runs the key box keeps Tab as a drill key.
+    text1_->setKeepsTab(timer1_.isActive());
+}
 
 void MainWindow::setMarkTimerEnabled(bool enabled) { setTimerEnabled(timer2_, enabled); }
 
@@ -373,6 +376,7 @@ void MainWindow::endProgram() {
     ended_ = true;
     keyHold_->release();
     timer1_.stop();
+    text1_->setKeepsTab(false);
     timer2_.stop();
     hide();
     // Leaves every running event loop, modal boxes included. Before the loop has started

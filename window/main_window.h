@@ -2,7 +2,8 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// Form1, the program's only window: its controls and timers, routed to the drill controller.
+// Form1, the program's only window: its controls and timers, their events signalled for the
+// drill controller.
 #pragma once
 
 #include <QStringList>
@@ -10,8 +11,10 @@
 #include <QWidget>
 #include <array>
 #include <string>
+#include <string_view>
 
-#include "drill/drill_controller.h"
+#include <cstdint>
+
 #include "drill/drill_window.h"
 
 class QComboBox;
@@ -19,29 +22,25 @@ class QGroupBox;
 class QLabel;
 class QPushButton;
 
-namespace drill {
-class DrillClock;
-class RandomSource;
-}  // namespace drill
-
 namespace window {
 
 class KeyBox;
 class KeyHold;
 
 class MainWindow final : public QWidget, public drill::DrillWindow {
+    Q_OBJECT
+
 public:
     // pictureFolders: where the marks and prompts are read from, searched in order.
-    MainWindow(const drill::DrillClock& clock, drill::RandomSource& random, std::string buildStamp,
-               QStringList pictureFolders, QWidget* parent = nullptr);
+    explicit MainWindow(QStringList pictureFolders, QWidget* parent = nullptr);
 
-    // Window load: loads the marks. Call once, before show(); afterwards programEnded() says
-    // whether the window gave up (the marks could not be read).
+    // Window load: asks for the marks. Call once, with the controller connected, before
+    // show(); afterwards programEnded() says whether the window gave up (the marks could not
+    // be read).
     void load();
-    // True once the program was ended (Exit, the close box, or a failed load). No handler
-    // runs after that.
+    // True once the program was ended (Exit, the close box, or a failed load). No event is
+    // signalled after that.
     bool programEnded() const { return ended_; }
-    const drill::DrillSession& session() const { return controller_.session(); }
 
     // drill::DrillWindow
     int comboListIndex() const override;
@@ -61,13 +60,22 @@ public:
     std::string showInputBox(std::string_view prompt, std::string_view title) override;
     void endProgram() override;
 
+signals:
+    // The window's events, for the drill controller's handlers of the same names.
+    void windowLoad();
+    void startClick();
+    void exitClick();
+    void keyBoxKeyDown(std::int16_t keyCode, std::int16_t shift);
+    void clockTick();
+    void markTimerTick();
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
     void buildControls();
-    QLabel* addLabel(QWidget* parent, const char* name, const char* text, QRect rect,
+    QLabel* addLabel(QWidget* parent, const char* name, std::string_view text, QRect rect,
                      Qt::Alignment alignment, const QFont& font);
     QLabel* setUpLabel(QLabel* label, const char* name, QRect rect, Qt::Alignment alignment,
                        const QFont& font);
@@ -75,9 +83,9 @@ private:
     QLabel* addPictureBox(const char* name, QRect rect);
     // Closes the list of Combo1 and any other popup of this window that is open.
     void closePopups();
-    // Runs a handler unless the program has ended.
-    template <typename Handler>
-    void route(Handler handler);
+    // Signals an event unless the program has ended.
+    template <typename Signal, typename... Args>
+    void route(Signal signal, Args... args);
 
     QStringList pictureFolders_;
     bool ended_ = false;
@@ -96,7 +104,6 @@ private:
 
     QTimer timer1_;  // the drill clock, one tick of 100 ms
     QTimer timer2_;  // hides the feedback marks
-    drill::DrillController controller_;
 };
 
 }  // namespace window

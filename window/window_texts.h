@@ -2,10 +2,9 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The fixed texts of the main window, exactly as the learner sees them.
+// The fixed texts of the main window, exactly as the learner sees them. The results'
+// captions and the duration list's items come from the drill, with the rules they go with.
 #pragma once
-
-#include <array>
 
 namespace window {
 
@@ -20,15 +19,7 @@ inline constexpr char kStartText[] = "開始";
 inline constexpr char kExitText[] = "離開";
 inline constexpr char kLiveLabelText[] = "---";  // Label1 to Label3 before the first tick
 inline constexpr char kResultsTitle[] = "成績";
-inline constexpr char kResultCorrectCaption[] = "正確字數：";
-inline constexpr char kResultWrongCaption[] = "錯誤字數：";
-inline constexpr char kResultSpeedCaption[] = "平均速度：";
-inline constexpr char kResultTimeCaption[] = "使用時間：";
 // Accessible name of the hidden key box, which has no text of its own to read out.
 inline constexpr char kKeyBoxName[] = "按鍵";
-
-// Combo1, in list-index order: 1, 5, 10, 15, 20 and 30 minutes, and a typed number of seconds.
-inline constexpr std::array<const char*, 7> kDurationItems{
-    "一分鐘", "五分鐘", "十分鐘", "十五分鐘", "二十分鐘", "三十分鐘", "自訂…"};
 
 }  // namespace window

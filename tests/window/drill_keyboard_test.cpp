@@ -21,8 +21,8 @@ constexpr int kRowA1 = 1;  // "a1", answered by A
 class DrillKeyboardTest : public MainWindowTest {
 protected:
     QWidget* focus() const { return QApplication::focusWidget(); }
-    std::int32_t correct() const { return window_->session().correctCount; }
-    std::int32_t wrong() const { return window_->session().wrongCount; }
+    std::int32_t correct() const { return session().correctCount; }
+    std::int32_t wrong() const { return session().wrongCount; }
 };
 
 // Rows print as their names, in failure messages and in the test list.
@@ -88,7 +88,7 @@ TEST_F(DrillKeyboardTest, TheCustomDurationBoxStillTakesItsKeys) {
     });
     startDrill(6);
     ASSERT_TRUE(answer.answered());
-    EXPECT_EQ(window_->session().drillTicks, 120);
+    EXPECT_EQ(session().drillTicks, 120);
 }
 
 struct PopupCase {

@@ -10,7 +10,8 @@
 #include <QLineEdit>
 
 #include "tests/window/window_fixture.h"
-#include "window/key_box.h"
+#include "window/keys/key_box.h"
+#include "window/keys/keymap_watch.h"
 
 namespace window::testing {
 namespace {
@@ -18,6 +19,17 @@ namespace {
 constexpr int kRowQ1 = 56;  // "q1", answered by Q
 constexpr int kRowA1 = 1;   // "a1", answered by A
 constexpr quint32 kXkbKeyQ = 16 + 8, kXkbKeyX = 45 + 8, kXkbKeyA = 30 + 8;
+
+// A keymap compiled by libxkbcommon from layout names, as a desktop gives them.
+std::optional<KeymapLetters> compiledKeymap(const char* layouts, const char* variants) {
+    const std::unique_ptr<xkb_context, decltype(&xkb_context_unref)> context(
+        xkb_context_new(XKB_CONTEXT_NO_ENVIRONMENT_NAMES), xkb_context_unref);
+    const xkb_rule_names names{"evdev", "pc105", layouts, variants, nullptr};
+    const std::unique_ptr<xkb_keymap, decltype(&xkb_keymap_unref)> keymap(
+        xkb_keymap_new_from_names(context.get(), &names, XKB_KEYMAP_COMPILE_NO_FLAGS),
+        xkb_keymap_unref);
+    return keymap ? std::optional(keymapLettersOf(keymap.get())) : std::nullopt;
+}
 
 class KeyBoxLayoutTest : public MainWindowTest {
 protected:
@@ -29,8 +41,8 @@ protected:
                         Qt::NoModifier, keycode, keysym, 0, text, autoRepeat);
         QApplication::sendEvent(keyBox(), &press);
     }
-    std::int32_t correct() const { return window_->session().correctCount; }
-    std::int32_t wrong() const { return window_->session().wrongCount; }
+    std::int32_t correct() const { return session().correctCount; }
+    std::int32_t wrong() const { return session().wrongCount; }
 };
 
 TEST_F(KeyBoxLayoutTest, WithoutAKeymapALetterOfAnotherScriptCountsAsItsUsPlace) {
@@ -56,13 +68,7 @@ TEST_F(KeyBoxLayoutTest, WithAKeymapTheLatinGroupSaysWhereEachLetterLies) {
     int reads = 0;
     keyBox()->setKeymapSource([&reads] {
         ++reads;
-        const std::unique_ptr<xkb_context, decltype(&xkb_context_unref)> context(
-            xkb_context_new(XKB_CONTEXT_NO_ENVIRONMENT_NAMES), xkb_context_unref);
-        const xkb_rule_names names{"evdev", "pc105", "ru,us", ",dvorak", nullptr};
-        const std::unique_ptr<xkb_keymap, decltype(&xkb_keymap_unref)> keymap(
-            xkb_keymap_new_from_names(context.get(), &names, XKB_KEYMAP_COMPILE_NO_FLAGS),
-            xkb_keymap_unref);
-        return keymap ? std::optional(keymapLettersOf(keymap.get())) : std::nullopt;
+        return compiledKeymap("ru,us", ",dvorak");
     });
     startDrill(0);
     tick(timer1());
@@ -80,6 +86,32 @@ TEST_F(KeyBoxLayoutTest, WithAKeymapTheLatinGroupSaysWhereEachLetterLies) {
     type(U'ф', kXkbKeyA, XKB_KEY_Cyrillic_ef);
     EXPECT_EQ(reads, 2);
     EXPECT_EQ(correct(), 2);  // Dvorak has its A where US has it
+}
+
+TEST_F(KeyBoxLayoutTest, AChangeTheKeymapWatchSignalsIsReadAtTheNextKey) {
+    draw_.drawRows({kRowQ1, kRowQ1});
+    open();
+    int reads = 0;
+    const char* variants = "";
+    keyBox()->setKeymapSource([&] {
+        ++reads;
+        return compiledKeymap("ru,us", variants);
+    });
+    startDrill(0);
+    tick(timer1());
+    type(U'й', kXkbKeyQ, XKB_KEY_Cyrillic_shorti);
+    EXPECT_EQ(correct(), 1);
+    EXPECT_EQ(reads, 1);
+
+    // Dvorak in place of US, and ч is on the X key in both: only the signal says so.
+    variants = ",dvorak";
+    auto* const watch = keyBox()->findChild<KeymapWatch*>();
+    ASSERT_NE(watch, nullptr);
+    emit watch->changed();
+    type(U'ч', kXkbKeyX, XKB_KEY_Cyrillic_che);
+    EXPECT_EQ(reads, 2);
+    EXPECT_EQ(correct(), 2);  // Dvorak has its Q where US has X
+    EXPECT_EQ(wrong(), 0);
 }
 
 TEST_F(KeyBoxLayoutTest, ALatinLayoutKeepsTheLetterItGives) {

@@ -36,8 +36,8 @@ protected:
         tick(timer1());
         ASSERT_EQ(focus(), control<QWidget>("Text1"));
     }
-    std::int32_t correct() const { return window_->session().correctCount; }
-    std::int32_t wrong() const { return window_->session().wrongCount; }
+    std::int32_t correct() const { return session().correctCount; }
+    std::int32_t wrong() const { return session().wrongCount; }
 };
 
 TEST_F(DrillTest, SpaceOrEnterOnTheFocusedStartButtonStartsADrill) {
@@ -50,7 +50,7 @@ TEST_F(DrillTest, SpaceOrEnterOnTheFocusedStartButtonStartsADrill) {
         EXPECT_TRUE(timer1().isActive());
         EXPECT_FALSE(control<QWidget>("Command1")->isEnabled());
         EXPECT_EQ(expectedKey(), 78);
-        EXPECT_EQ(window_->session().drillTicks, 600);  // nothing chosen: one minute
+        EXPECT_EQ(session().drillTicks, 600);  // nothing chosen: one minute
         const QPixmap prompt = label("Image3")->pixmap();
         ASSERT_FALSE(prompt.isNull());
         EXPECT_EQ(prompt.toImage().pixel(0, 0), PictureFolder::colourOf(QStringLiteral("n1")));
@@ -162,7 +162,7 @@ TEST_F(DrillTest, KeyBoxBypassesInputMethods) {
 
 TEST_F(DrillTest, TimersHaveTheirPeriodsAndStartDisabled) {
     // A window of its own: the fixture stretches the periods of the one it opens.
-    const MainWindow fresh(clock_, draw_, "", {});
+    const MainWindow fresh({});
     const auto* const clockTimer = fresh.findChild<QTimer*>(QStringLiteral("Timer1"));
     const auto* const markTimer = fresh.findChild<QTimer*>(QStringLiteral("Timer2"));
     ASSERT_NE(clockTimer, nullptr);
@@ -248,7 +248,7 @@ TEST_F(DrillTest, CustomDurationIsAskedForInTheInputBox) {
         EXPECT_TRUE(initial.isEmpty());
         EXPECT_FALSE(attributeOn);
         EXPECT_EQ(asked, QVariant(false));
-        EXPECT_EQ(window_->session().drillTicks, c.ticks);
+        EXPECT_EQ(session().drillTicks, c.ticks);
     }
 }
 
@@ -349,7 +349,7 @@ TEST_F(DrillTest, InformationBoxKeepsTheKeyboardWhileTicksAskForTheKeyBox) {
     EXPECT_LT(shownHeight, 2 * lineSpacing);
     EXPECT_TRUE(boxKeptKeyboard);
     EXPECT_FALSE(window_->programEnded());
-    EXPECT_EQ(window_->session().remainingTicks, 596);
+    EXPECT_EQ(session().remainingTicks, 596);
     EXPECT_EQ(wrong(), 1);  // then F12 itself is judged, a wrong key
     tick(timer1());
     // Once the window has the keyboard back (the window manager gives it back when the box

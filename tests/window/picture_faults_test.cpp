@@ -106,7 +106,7 @@ TEST_P(PictureFaultsTest, BadPromptGivesAnEmptyPictureAndTheDrillGoesOn) {
     EXPECT_TRUE(warnings.messages().front().contains(QStringLiteral("n1.bmp")));
 
     press(Qt::Key_N);  // the key still scores
-    EXPECT_EQ(window_->session().correctCount, 1);
+    EXPECT_EQ(session().correctCount, 1);
     EXPECT_EQ(control<QLabel>("Image3")->pixmap().toImage().pixel(0, 0),
               PictureFolder::colourOf(QStringLiteral("a1")));
 }
@@ -114,7 +114,7 @@ TEST_P(PictureFaultsTest, BadPromptGivesAnEmptyPictureAndTheDrillGoesOn) {
 TEST_P(PictureFaultsTest, BadMarkEndsTheProgramWithAMessageNamingIt) {
     pictures_ = std::make_unique<PictureFolder>();
     GetParam().damage(QDir(pictures_->path()).filePath(QStringLiteral("incorrect.bmp")));
-    window_ = std::make_unique<MainWindow>(clock_, draw_, "", QStringList{pictures_->path()});
+    makeWindow();
     QString text;
     QMessageBox::Icon icon{};
     const ModalAnswer report([&](QWidget* box) {

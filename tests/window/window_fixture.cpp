@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "app/connect_controller.h"
 #include "drill/prompt_table.h"
 
 namespace window::testing {
@@ -87,7 +88,9 @@ void MainWindowTest::TearDown() {
         QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
         QCoreApplication::exec();
     }
+    // The window first: it signals nothing once gone, and the controller speaks to it.
     window_.reset();
+    controller_.reset();
     pictures_.reset();
 }
 
@@ -97,8 +100,7 @@ void MainWindowTest::open(const QStringList& leftOutPictures) {
 }
 
 void MainWindowTest::openOnPictures() {
-    window_ = std::make_unique<MainWindow>(clock_, draw_, "2024/01/02 03:04:05",
-                                           QStringList{pictures_->path()});
+    makeWindow();
     // The tests deliver every tick themselves: real periods must not add any.
     timer1().setInterval(24 * 3600 * 1000);
     timer2().setInterval(24 * 3600 * 1000);
@@ -107,6 +109,13 @@ void MainWindowTest::openOnPictures() {
     window_->show();
     window_->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(window_.get()));
+}
+
+void MainWindowTest::makeWindow() {
+    window_ = std::make_unique<MainWindow>(QStringList{pictures_->path()});
+    controller_ =
+        std::make_unique<drill::DrillController>(*window_, clock_, draw_, "2024/01/02 03:04:05");
+    app::connectController(*window_, *controller_);
 }
 
 void MainWindowTest::press(Qt::Key key, Qt::KeyboardModifiers modifiers) {

@@ -16,6 +16,7 @@
 #include <functional>
 #include <memory>
 
+#include "drill/drill_controller.h"
 #include "tests/support/fakes/scripted_sources.h"
 #include "window/main_window.h"
 
@@ -71,6 +72,9 @@ protected:
     void open(const QStringList& leftOutPictures = {});
     // The same on the picture folder already in pictures_.
     void openOnPictures();
+    // Builds the window on the picture folder already in pictures_, with its controller,
+    // and neither loads nor shows it.
+    void makeWindow();
 
     template <typename T>
     T* control(const char* name) const {
@@ -87,12 +91,14 @@ protected:
     static void tick(QTimer& timer);
     // Starts a drill of the list item `index` with the Start button.
     void startDrill(int index = 0);
-    std::int16_t expectedKey() const { return window_->session().expectedKey; }
+    const drill::DrillSession& session() const { return controller_->session(); }
+    std::int16_t expectedKey() const { return session().expectedKey; }
 
     drill::testing::ScriptedClock clock_;
     drill::testing::ScriptedRandom draw_;
     std::unique_ptr<PictureFolder> pictures_;
     std::unique_ptr<MainWindow> window_;
+    std::unique_ptr<drill::DrillController> controller_;
 };
 
 }  // namespace window::testing

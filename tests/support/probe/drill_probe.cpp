@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <cstdio>
 
+#include "drill/drill_session.h"
 #include "tests/support/probe/judged_key_filter.h"
 #include "window/main_window.h"
 
@@ -34,7 +35,8 @@ std::int64_t nanoseconds(std::chrono::steady_clock::time_point t) {
 
 }  // namespace
 
-DrillProbe::DrillProbe(const window::MainWindow& window) : window_(window) {
+DrillProbe::DrillProbe(const window::MainWindow& window, const drill::DrillSession& session)
+    : window_(window), session_(session) {
     filter_ = std::make_unique<JudgedKeyFilter>(
         window_.findChild<QWidget*>(QStringLiteral("Text1")), [this] { afterKey(); });
     // Connected after the window's own handler, so the new prompt's key is already set.
@@ -102,8 +104,7 @@ void DrillProbe::look() {
 void DrillProbe::afterKey() {
     // steady_clock is CLOCK_MONOTONIC, the clock the bench driver stamps its key events with.
     const auto now = std::chrono::steady_clock::now();
-    const auto& session = window_.session();
-    const std::int64_t counts = std::int64_t{session.correctCount} + session.wrongCount;
+    const std::int64_t counts = std::int64_t{session_.correctCount} + session_.wrongCount;
     if (keys_ == 0) {
         first_ = now;
         countsAtFirst_ = counts - 1;
@@ -112,17 +113,17 @@ void DrillProbe::afterKey() {
     ++keys_;
     // A correct key or Esc drew a new prompt, whose key may be the same as before: say it
     // again, so that a driver waiting for the next prompt sees one.
-    if (session.correctCount != correctCount_ || counts - lastCounts_ == 2) {
+    if (session_.correctCount != correctCount_ || counts - lastCounts_ == 2) {
         expectedKey_ = 0;
         reportExpected();
     }
-    correctCount_ = session.correctCount;
+    correctCount_ = session_.correctCount;
     lastCounts_ = counts;
     quiet_.start();
 }
 
 void DrillProbe::reportExpected() {
-    const int expected = window_.session().expectedKey;
+    const int expected = session_.expectedKey;
     if (expected == expectedKey_) return;
     expectedKey_ = expected;
     report(QStringLiteral("expected %1").arg(expected));
@@ -136,9 +137,8 @@ void DrillProbe::reportExpected() {
 }
 
 void DrillProbe::reportBurst() {
-    const auto& session = window_.session();
     const std::int64_t judged =
-        std::int64_t{session.correctCount} + session.wrongCount - countsAtFirst_;
+        std::int64_t{session_.correctCount} + session_.wrongCount - countsAtFirst_;
     report(QStringLiteral("burst keys=%1 judged=%2 first_ns=%3 last_ns=%4")
                .arg(keys_)
                .arg(judged)

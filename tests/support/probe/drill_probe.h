@@ -26,13 +26,16 @@
 
 class JudgedKeyFilter;
 
+namespace drill {
+struct DrillSession;
+}
 namespace window {
 class MainWindow;
 }
 
 class DrillProbe final : public QObject {
 public:
-    explicit DrillProbe(const window::MainWindow& window);
+    DrillProbe(const window::MainWindow& window, const drill::DrillSession& session);
     ~DrillProbe() override;
     DrillProbe(const DrillProbe&) = delete;
     DrillProbe& operator=(const DrillProbe&) = delete;
@@ -48,6 +51,7 @@ private:
     void reportBurst();
 
     const window::MainWindow& window_;
+    const drill::DrillSession& session_;
     std::unique_ptr<JudgedKeyFilter> filter_;
     QTimer poll_;   // focus and open box
     QTimer quiet_;  // a burst is over once no key came for a while

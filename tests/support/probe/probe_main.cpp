@@ -9,7 +9,8 @@
 #include "tests/support/probe/drill_probe.h"
 
 int main(int argc, char** argv) {
-    return app::runDrillProgram(argc, argv, [](const window::MainWindow& window) {
-        return std::make_unique<DrillProbe>(window);
-    });
+    return app::runDrillProgram(
+        argc, argv, [](const window::MainWindow& window, const drill::DrillSession& session) {
+            return std::make_unique<DrillProbe>(window, session);
+        });
 }

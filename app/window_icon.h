@@ -8,10 +8,10 @@
 
 #include <QIcon>
 
-namespace packaging {
+namespace app {
 
 // One QIcon holding every size, so that the title bar, the task switcher and the window
 // manager's _NET_WM_ICON each get a drawn size rather than a scaled one.
 QIcon windowIcon();
 
-}  // namespace packaging
+}  // namespace app

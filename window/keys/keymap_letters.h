@@ -2,8 +2,8 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// Which Latin letter a key of a non-Latin keyboard layout stands for: the decision alone,
-// from a keymap already read, with no window system involved.
+// A keyboard's keymap as the key translation needs it: each key's symbols by layout group
+// and shift level, which groups are Latin, and where the letter keys of a US keyboard lie.
 #pragma once
 
 #include <cstdint>
@@ -27,6 +27,9 @@ struct KeymapLetters {
     int groupCount = 0;
 };
 
+// The letter of a keysym of an ASCII letter, in upper case, or nothing for any other.
+std::optional<char> asciiLetter(Keysym keysym);
+
 // What the letter keys need of a keymap compiled by libxkbcommon.
 KeymapLetters keymapLettersOf(xkb_keymap* keymap);
 
@@ -38,18 +41,20 @@ std::vector<bool> latinGroups(const KeymapLetters& keymap);
 // capital Caps Lock makes of one).
 bool keymapHas(const KeymapLetters& keymap, Keysym typed, Keycode keycode);
 
+// Whether `typed` lies on the key `keycode` in a Latin group, in another group, or both,
+// given the keymap's latinGroups().
+struct GroupsTyping {
+    bool latin = false;
+    bool other = false;
+};
+GroupsTyping groupsTyping(const KeymapLetters& keymap, const std::vector<bool>& latin, Keysym typed,
+                          Keycode keycode);
+
+// The key's symbol at level 0 of `group`, or no symbol (0).
+Keysym baseKeysym(const KeymapLetters& keymap, Keycode keycode, int group);
+
 // The letter at a key's place on a US keyboard, 'A' to 'Z', or nothing for a key with no
 // letter there.
 std::optional<char> usLetterAt(Keycode keycode);
-
-// The Latin letter ('A' to 'Z') that the key `keycode`, which typed `typed`, counts as, or
-// nothing when it keeps the code its symbol gives:
-// - a key typed in a Latin group keeps the letter (or sign) that group gives;
-// - a key typed in a non-Latin group counts as its level-0 letter in the keymap's first
-//   Latin group, or keeps its code where that group has no letter on it;
-// - in a keymap with no Latin group, a key counts as the letter at its US place.
-// With no keymap (the window system does not offer it), a key that typed a letter of
-// another script than Latin counts as the letter at its US place; any other keeps its code.
-std::optional<char> latinLetterFor(Keysym typed, Keycode keycode, const KeymapLetters* keymap);
 
 }  // namespace window

@@ -2,30 +2,30 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The keyboard's keymap as the key box knows it, read when first needed and again after it
-// changed, and the Latin letter each key of it counts as.
+// The keyboard's keymap as the key box knows it: read when a key first needs it, and again
+// after it changed.
 #pragma once
 
 #include <functional>
 #include <optional>
 
-#include "window/letter_keys.h"
+#include "window/keys/key_translation.h"
 
 namespace window {
 
-class LayoutLetters {
+class KeymapCache {
 public:
     // Reads the keymap now in use, or gives nothing where the window system does not
     // offer it.
     using Source = std::function<std::optional<KeymapLetters>()>;
 
-    explicit LayoutLetters(Source source);
+    explicit KeymapCache(Source source);
 
     // The keymap changed: it is read again before the next key that needs it.
     void keymapChanged();
-    // The Latin letter that the key `keycode`, which typed `typed`, counts as (see
-    // latinLetterFor), or nothing when it keeps its own code.
-    std::optional<char> letterFor(Keysym typed, Keycode keycode);
+    // The keymap to translate `key` with, read first if need be; nothing when the key does
+    // not need one (see needsKeymap) or there is none.
+    const KeymapLetters* keymapFor(const KeyFacts& key);
 
 private:
     void read();

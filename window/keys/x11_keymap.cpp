@@ -2,15 +2,13 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "window/x11_keymap.h"
+#include "window/keys/x11_keymap.h"
 
 #include <xcb/xcb.h>
 #include <xkbcommon/xkbcommon-x11.h>
 #include <xkbcommon/xkbcommon.h>
-#include <QCoreApplication>
 #include <QGuiApplication>
 #include <memory>
-#include <utility>
 
 // The XKB protocol header names a structure field "explicit", a C++ keyword: renamed while
 // the header is read.
@@ -60,33 +58,22 @@ std::optional<KeymapLetters> readX11Keymap() {
     return keymapLettersOf(keymap.get());
 }
 
-X11KeymapWatch::X11KeymapWatch(std::function<void()> changed) : changed_(std::move(changed)) {
+int x11XkbFirstEvent() {
     xcb_connection_t* const connection = x11Connection();
-    if (connection == nullptr) return;
+    if (connection == nullptr) return -1;
     const xcb_query_extension_reply_t* const xkb = xcb_get_extension_data(connection, &xcb_xkb_id);
-    if (xkb == nullptr || xkb->present == 0) return;
-    xkbFirstEvent_ = xkb->first_event;
-    QCoreApplication::instance()->installNativeEventFilter(this);
+    if (xkb == nullptr || xkb->present == 0) return -1;
+    return xkb->first_event;
 }
 
-X11KeymapWatch::~X11KeymapWatch() {
-    if (xkbFirstEvent_ >= 0 && QCoreApplication::instance() != nullptr) {
-        QCoreApplication::instance()->removeNativeEventFilter(this);
-    }
-}
-
-bool X11KeymapWatch::nativeEventFilter(const QByteArray& eventType, void* message,
-                                       qintptr* /*result*/) {
-    if (eventType != "xcb_generic_event_t") return false;
+bool isX11KeymapNotice(const QByteArray& eventType, const void* message, int xkbFirstEvent) {
+    if (xkbFirstEvent < 0 || eventType != "xcb_generic_event_t") return false;
     const auto* const event = static_cast<const xcb_generic_event_t*>(message);
-    if ((event->response_type & 0x7f) != xkbFirstEvent_) return false;
+    if ((event->response_type & 0x7f) != xkbFirstEvent) return false;
     // Every XKB event starts like this one: its kind is in the second byte.
     const auto* const xkbEvent = static_cast<const xcb_xkb_new_keyboard_notify_event_t*>(message);
-    if (xkbEvent->xkbType == XCB_XKB_NEW_KEYBOARD_NOTIFY ||
-        xkbEvent->xkbType == XCB_XKB_MAP_NOTIFY) {
-        changed_();
-    }
-    return false;  // Qt reads the new keymap too
+    return xkbEvent->xkbType == XCB_XKB_NEW_KEYBOARD_NOTIFY ||
+           xkbEvent->xkbType == XCB_XKB_MAP_NOTIFY;
 }
 
 }  // namespace window

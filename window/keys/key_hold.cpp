@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "window/key_hold.h"
+#include "window/keys/key_hold.h"
 
 #include <QCoreApplication>
 #include <QEvent>

@@ -2,10 +2,9 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "window/letter_keys.h"
+#include "window/keys/keymap_letters.h"
 
 #include <xkbcommon/xkbcommon.h>
-#include <QChar>
 #include <algorithm>
 #include <array>
 
@@ -30,18 +29,6 @@ constexpr std::array kUsLetterPlaces{
     LetterPlace{49, 'N'}, LetterPlace{50, 'M'},
 };
 
-// Keysyms of the ASCII letters are their ASCII codes.
-std::optional<char> asciiLetter(Keysym keysym) {
-    if (keysym >= 'A' && keysym <= 'Z') return static_cast<char>(keysym);
-    if (keysym >= 'a' && keysym <= 'z') return static_cast<char>(keysym - ('a' - 'A'));
-    return std::nullopt;
-}
-
-bool isLetterOfAnotherScript(Keysym keysym) {
-    const char32_t ucs = xkb_keysym_to_utf32(keysym);
-    return ucs != 0 && QChar::isLetter(ucs) && QChar::script(ucs) != QChar::Script_Latin;
-}
-
 // Caps Lock can type a capital that no level of the key lists.
 bool onLevels(const std::vector<Keysym>& levels, Keysym typed) {
     const Keysym lower = xkb_keysym_to_lower(typed);
@@ -56,6 +43,13 @@ const std::vector<Keysym>* levelsIn(const std::vector<std::vector<Keysym>>& grou
 }
 
 }  // namespace
+
+std::optional<char> asciiLetter(Keysym keysym) {
+    // Keysyms of the ASCII letters are their ASCII codes.
+    if (keysym >= 'A' && keysym <= 'Z') return static_cast<char>(keysym);
+    if (keysym >= 'a' && keysym <= 'z') return static_cast<char>(keysym - ('a' - 'A'));
+    return std::nullopt;
+}
 
 KeymapLetters keymapLettersOf(xkb_keymap* keymap) {
     KeymapLetters letters;
@@ -102,40 +96,32 @@ bool keymapHas(const KeymapLetters& keymap, Keysym typed, Keycode keycode) {
                                                    });
 }
 
+GroupsTyping groupsTyping(const KeymapLetters& keymap, const std::vector<bool>& latin, Keysym typed,
+                          Keycode keycode) {
+    GroupsTyping typing;
+    const auto key = keymap.keys.find(keycode);
+    if (key == keymap.keys.end()) return typing;
+    for (int group = 0; group < keymap.groupCount; ++group) {
+        const auto* const levels = levelsIn(key->second, group);
+        if (levels == nullptr || !onLevels(*levels, typed)) continue;
+        (latin.at(static_cast<std::size_t>(group)) ? typing.latin : typing.other) = true;
+    }
+    return typing;
+}
+
+Keysym baseKeysym(const KeymapLetters& keymap, Keycode keycode, int group) {
+    const auto key = keymap.keys.find(keycode);
+    if (key == keymap.keys.end()) return XKB_KEY_NoSymbol;
+    const auto* const levels = levelsIn(key->second, group);
+    if (levels == nullptr || levels->empty()) return XKB_KEY_NoSymbol;
+    return levels->front();
+}
+
 std::optional<char> usLetterAt(Keycode keycode) {
     for (const LetterPlace& place : kUsLetterPlaces) {
         if (place.evdev + kEvdevOffset == keycode) return place.letter;
     }
     return std::nullopt;
-}
-
-std::optional<char> latinLetterFor(Keysym typed, Keycode keycode, const KeymapLetters* keymap) {
-    // A Latin letter is the layout's own: AZERTY's A is A wherever the key lies. A key that
-    // typed no symbol at all is no letter either.
-    if (asciiLetter(typed) || typed == XKB_KEY_NoSymbol) return std::nullopt;
-    if (keymap == nullptr || !keymap->keys.contains(keycode)) {
-        if (isLetterOfAnotherScript(typed)) return usLetterAt(keycode);
-        return std::nullopt;
-    }
-    const auto key = keymap->keys.find(keycode);
-
-    const std::vector<bool> latin = latinGroups(*keymap);
-    bool typedInLatin = false;
-    bool typedInOther = false;
-    for (int group = 0; group < keymap->groupCount; ++group) {
-        const auto* const levels = levelsIn(key->second, group);
-        if (levels == nullptr || !onLevels(*levels, typed)) continue;
-        (latin[static_cast<std::size_t>(group)] ? typedInLatin : typedInOther) = true;
-    }
-    // Typed in a Latin group (digits and signs often are in every group), or in none the
-    // keymap knows of: the code of what was typed stands.
-    if (typedInLatin || !typedInOther) return std::nullopt;
-
-    const auto firstLatin = std::find(latin.begin(), latin.end(), true);
-    if (firstLatin == latin.end()) return usLetterAt(keycode);
-    const auto* const levels = levelsIn(key->second, static_cast<int>(firstLatin - latin.begin()));
-    if (levels == nullptr || levels->empty()) return std::nullopt;
-    return asciiLetter(levels->front());
 }
 
 }  // namespace window

@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "window/wayland_keymap.h"
+#include "window/keys/wayland_keymap.h"
 
 #include <sys/mman.h>
 #include <unistd.h>
@@ -121,17 +121,9 @@ void Connection::takeKeymap(std::uint32_t format, int fd, std::uint32_t size) {
     keymap = std::move(read);
 }
 
-WaylandKeymap::WaylandKeymap(std::function<void()> changed) : changed_(std::move(changed)) {
-    // A keymap is changed in the desktop's settings, in another window: when the program
-    // is active again, the keymap is read afresh before the next key that needs it.
-    if (qGuiApp == nullptr) return;
-    activation_ = QObject::connect(qGuiApp, &QGuiApplication::applicationStateChanged,
-                                   [this](Qt::ApplicationState state) {
-                                       if (state == Qt::ApplicationActive) changed_();
-                                   });
-}
+WaylandKeymap::WaylandKeymap() = default;
 
-WaylandKeymap::~WaylandKeymap() { QObject::disconnect(activation_); }
+WaylandKeymap::~WaylandKeymap() = default;
 
 std::optional<KeymapLetters> WaylandKeymap::read() {
     if (!tried_) {

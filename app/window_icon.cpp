@@ -2,17 +2,17 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "packaging/window_icon.h"
+#include "app/window_icon.h"
 
 #include <QDir>
 #include <QImageReader>
 #include <QPixmap>
 #include <QString>
 
-namespace packaging {
+namespace app {
 
 QIcon windowIcon() {
-    // Whatever sizes packaging/CMakeLists.txt compiled in: each PNG brings its own size.
+    // Whatever sizes app/CMakeLists.txt compiled in: each PNG brings its own size.
     const QDir folder(QStringLiteral(":/window-icon"));
     QIcon icon;
     for (const QString& name : folder.entryList(QDir::Files)) {
@@ -26,4 +26,4 @@ QIcon windowIcon() {
     return icon;
 }
 
-}  // namespace packaging
+}  // namespace app

@@ -7,12 +7,10 @@
 // asks there for a keyboard of the seat, which comes with the keymap in use.
 #pragma once
 
-#include <QMetaObject>
-#include <functional>
 #include <memory>
 #include <optional>
 
-#include "window/letter_keys.h"
+#include "window/keys/keymap_letters.h"
 
 namespace window {
 
@@ -21,9 +19,7 @@ bool onWayland();
 
 class WaylandKeymap final {
 public:
-    // Calls `changed` when the keymap may have changed: whenever the program becomes
-    // active again (layouts are changed in the desktop's settings, another window).
-    explicit WaylandKeymap(std::function<void()> changed);
+    WaylandKeymap();
     ~WaylandKeymap();
     WaylandKeymap(const WaylandKeymap&) = delete;
     WaylandKeymap& operator=(const WaylandKeymap&) = delete;
@@ -36,10 +32,8 @@ public:
     struct Connection;
 
 private:
-    std::function<void()> changed_;
     std::unique_ptr<Connection> connection_;
     bool tried_ = false;
-    QMetaObject::Connection activation_;
 };
 
 }  // namespace window

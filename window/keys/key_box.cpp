@@ -1,0 +1,64 @@
+// SPDX-FileCopyrightText: 2026 The Cangjie Drill developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "window/keys/key_box.h"
+
+#include <QKeyEvent>
+#include <utility>
+
+#include "window/keys/key_translation.h"
+#include "window/keys/keymap_watch.h"
+
+namespace window {
+
+KeyBox::KeyBox(QWidget* parent)
+    : QLineEdit(parent),
+      watch_(new KeymapWatch(this)),
+      keymap_([watch = watch_] { return watch->read(); }) {
+    // A learner whose Cangjie input method is on must still reach us with plain letter keys:
+    // with input methods off for this box, key events come straight from the keyboard.
+    setAttribute(Qt::WA_InputMethodEnabled, false);
+    connect(watch_, &KeymapWatch::changed, this, [this] { keymap_.keymapChanged(); });
+}
+
+void KeyBox::setKeymapSource(KeymapCache::Source source) {
+    keymap_ = KeymapCache(std::move(source));
+}
+
+QVariant KeyBox::inputMethodQuery(Qt::InputMethodQuery query) const {
+    // Some input contexts ask the focus object instead of looking at the attribute.
+    if (query == Qt::ImEnabled) return false;
+    return QLineEdit::inputMethodQuery(query);
+}
+
+bool KeyBox::event(QEvent* event) {
+    switch (event->type()) {
+        case QEvent::ShortcutOverride:
+            // Claim every key before shortcuts see it: Esc, Tab and the rest are the
+            // drill's keys while the box has the focus.
+            event->accept();
+            return true;
+        case QEvent::KeyboardLayoutChange:
+            keymap_.keymapChanged();
+            return QLineEdit::event(event);
+        case QEvent::KeyPress: {
+            auto* const key = static_cast<QKeyEvent*>(event);
+            const KeyFacts facts{key->key(), key->modifiers(), key->nativeVirtualKey(),
+                                 key->nativeScanCode(), key->isAutoRepeat()};
+            if (const auto drillKey = translateKey(facts, keymap_.keymapFor(facts))) {
+                emit keyDown(drillKey->code, drillKey->shift);
+            }
+            // Outside a drill Tab still moves the focus on, so that the keyboard can reach
+            // Start again. Every other key stops here: the box holds no typed text.
+            const bool tab = key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab;
+            if (tab && !keepsTab_) return QLineEdit::event(event);
+            key->accept();
+            return true;
+        }
+        default:
+            return QLineEdit::event(event);
+    }
+}
+
+}  // namespace window

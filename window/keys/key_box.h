@@ -1,0 +1,48 @@
+// SPDX-FileCopyrightText: 2026 The Cangjie Drill developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// Text1, the key box: a one-line text box that reports every key going down in it, a letter
+// key as its Latin letter whatever the keyboard layout.
+#pragma once
+
+#include <QLineEdit>
+#include <cstdint>
+
+#include "window/keys/keymap_cache.h"
+
+namespace window {
+
+class KeymapWatch;
+
+class KeyBox final : public QLineEdit {
+    Q_OBJECT
+    // True while the box keeps Tab for itself rather than moving the focus on.
+    Q_PROPERTY(bool keepsTab READ keepsTab WRITE setKeepsTab)
+
+public:
+    explicit KeyBox(QWidget* parent = nullptr);
+
+    QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
+    // Where the keyboard's keymap is read from: the X server's or the Wayland
+    // compositor's, by default.
+    void setKeymapSource(KeymapCache::Source source);
+    bool keepsTab() const { return keepsTab_; }
+
+public slots:
+    void setKeepsTab(bool keep) { keepsTab_ = keep; }
+
+signals:
+    // A key went down, as translateKey gives it.
+    void keyDown(std::int16_t keyCode, std::int16_t shift);
+
+protected:
+    bool event(QEvent* event) override;
+
+private:
+    KeymapWatch* watch_;  // a child
+    KeymapCache keymap_;
+    bool keepsTab_ = false;
+};
+
+}  // namespace window

@@ -1,0 +1,56 @@
+// SPDX-FileCopyrightText: 2026 The Cangjie Drill developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The one translation of a key going down in the key box into what the drill is told: the
+// Windows virtual-key code of a US keyboard, a letter key counting as its Latin letter
+// whatever the layout, and the shift state.
+#pragma once
+
+#include <QtCore/qnamespace.h>
+#include <cstdint>
+#include <optional>
+
+#include "window/keys/keymap_letters.h"
+
+namespace window {
+
+// What a key event says of the key, as Qt hands it over.
+struct KeyFacts {
+    int qtKey = 0;
+    Qt::KeyboardModifiers modifiers;
+    // X and Wayland report the key's symbol as the native virtual key and its keymap
+    // number as the native scan code; an event made up by a program has neither (0).
+    Keysym keysym = 0;
+    Keycode keycode = 0;
+    bool autoRepeat = false;
+};
+
+// A key as the drill's key-down handler takes it. Shift state bits: Shift 1, Ctrl 2, Alt 4.
+struct DrillKey {
+    std::int16_t code = 0;
+    std::int16_t shift = 0;
+    friend bool operator==(const DrillKey&, const DrillKey&) = default;
+};
+
+// Reported for keys with no Windows code of their own (media keys, and letters of other
+// scripts on keys with no Latin letter found for them): never a letter, Esc or F12, so in
+// a drill they count as wrong.
+inline constexpr std::int16_t kUnlistedKeyCode = 255;
+
+// Whether translating `key` looks at the keymap at all: most keys never need it.
+bool needsKeymap(const KeyFacts& key);
+
+// The key the drill is told of, or nothing for a key that is not reported: a held key
+// repeating, a modifier or lock key pressed alone, text from an input method.
+// - Letters are 65-90 whatever Shift or Caps Lock; every other key has a code of its own,
+//   and keys no table knows share kUnlistedKeyCode.
+// - A key typed in a Latin group of the keymap keeps the letter (or sign) that group gives.
+//   A key typed in a non-Latin group counts as its level-0 letter in the keymap's first
+//   Latin group, or keeps its code where that group has no letter on it; in a keymap with
+//   no Latin group it counts as the letter at its US place.
+// - With no keymap (the window system does not offer it), a key that typed a letter of
+//   another script than Latin counts as the letter at its US place; any other keeps its code.
+std::optional<DrillKey> translateKey(const KeyFacts& key, const KeymapLetters* keymap);
+
+}  // namespace window

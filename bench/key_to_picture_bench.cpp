@@ -28,14 +28,14 @@
 #include "drill/drill_clock.h"
 #include "drill/drill_controller.h"
 #include "drill/random_source.h"
+#include "layout/form1_layout.h"
 #include "window/font_faces.h"
-#include "window/form1_layout.h"
 #include "window/main_window.h"
 #include "window/picture_files.h"
 
 namespace {
 
-constexpr QSize kPromptBox = window::layout::kImage3.size();
+constexpr QSize kPromptBox = layout::kImage3.size();
 
 // A drill running in a shown window, for as long as the benchmark binary runs.
 struct RunningDrill {

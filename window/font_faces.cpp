@@ -10,7 +10,7 @@
 #include <QString>
 #include <QStringList>
 
-#include "window/twips.h"
+#include "layout/twips.h"
 
 namespace window {
 
@@ -28,7 +28,7 @@ void registerFontSubstitutes() {
 QFont windowFont(const char* face, double points, bool bold) {
     const QString family = QString::fromUtf8(face);
     QFont font(family);
-    font.setPixelSize(pointsToPixels(points));
+    font.setPixelSize(layout::pointsToPixels(points));
     font.setWeight(bold ? QFont::Bold : QFont::Normal);
     // The banner face draws its regular weight with heavy strokes; a substitute only looks
     // like it in its heaviest weight.

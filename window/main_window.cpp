@@ -23,9 +23,9 @@
 
 #include "drill/duration_list.h"
 #include "drill/texts.h"
+#include "layout/form1_layout.h"
 #include "window/font_faces.h"
 #include "window/form1_background.h"
-#include "window/form1_layout.h"
 #include "window/input_method_off.h"
 #include "window/keys/key_box.h"
 #include "window/keys/key_hold.h"

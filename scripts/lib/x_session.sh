@@ -13,6 +13,12 @@
 #   x_session_stop                   stops the tracked processes and Xvfb now
 #   wait_for SECONDS COMMAND...      polls until COMMAND succeeds; fails after SECONDS
 #   fail MESSAGE                     says why on stderr and ends with status 1
+#   find_window [TITLE]              the id of the visible window whose title matches the
+#                                    pattern TITLE (the drill's), or nothing
+#   wait_window PID [SECONDS]        waits until the drill's window shows (sets `window`) or
+#                                    process PID ends (20 s by default); fails without one
+#   wait_exit PID WHAT [SECONDS]     waits until process PID ends (10 s by default) after
+#                                    WHAT, and fails unless it ends with status 0
 #
 # `work` is a scratch folder, removed at the end. A sourcing script may define
 # `x_session_on_fail` to add to what fail prints (a log, a screenshot), and
@@ -85,4 +91,22 @@ x_session_start() {
   export DISPLAY=":$(cat "$work/display")"
   export QT_QPA_PLATFORM=xcb
   unset QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS QT_AUTO_SCREEN_SCALE_FACTOR
+}
+
+# The drill's window is the one titled Zarvonet.
+find_window() { xdotool search --onlyvisible --name "${1:-^Zarvonet\$}" 2>/dev/null | head -n1; }
+
+wait_window() {
+  local pid=$1
+  window=
+  wait_for "${2:-20}" eval 'window=$(find_window); [[ -n $window ]] || ! kill -0 "$pid" 2>/dev/null' ||
+    true
+  [[ -n $window ]]
+}
+
+wait_exit() {
+  local pid=$1 what=$2 status=0
+  wait_for "${3:-10}" eval '! kill -0 "$pid" 2>/dev/null' || fail "$what did not end the program"
+  wait "$pid" || status=$?
+  ((status == 0)) || fail "the program ended with status $status after $what"
 }

@@ -2,8 +2,8 @@
 #
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-# Input methods for the end-to-end scripts (sourced after e2e_session.sh; the X server
-# runs before any of these is called): a private home and session bus, IBus with its
+# Input methods for the end-to-end scripts (sourced after scripts/lib/x_session.sh; the X
+# server runs before any of these is called): a private home and session bus, IBus with its
 # Cangjie engine or fcitx5 with Rime's cangjie5, and the control, a plain Qt line edit
 # that says what it received.
 #
@@ -14,6 +14,7 @@
 #   im_attached PID              succeeds once program PID holds an input context
 #   im_focused PID               succeeds while the input method serves PID's focus
 #   control_start CONTROL        starts the control with the focus, waits until it is ready
+#   control_stop                 ends it
 #   control_has LINE             the control reported LINE
 #   control_after_has N PATTERN  a line after the first N matches PATTERN
 #
@@ -206,24 +207,17 @@ control_start() {
   control_pid=$!
   x_session_track "$control_pid"
   local control_window=
-  wait_for 20 eval 'control_window=$(xdotool search --onlyvisible --name "^IME control$" | head -n1);
-                    [[ -n $control_window ]]' || fail "the control did not show"
+  wait_for 20 eval 'control_window=$(find_window "^IME control\$"); [[ -n $control_window ]]' ||
+    fail "the control did not show"
   xdotool windowfocus --sync "$control_window"
   wait_for 10 control_has ready || fail "the control did not take the focus"
+}
+control_stop() {
+  kill "$control_pid"
+  wait "$control_pid" 2>/dev/null || true
+  control_pid=
 }
 control_has() { grep -qFx -- "$1" "$work/control.log"; }
 control_lines() { wc -l <"$work/control.log"; }
 # The control reported a line matching the pattern $2 after its first $1 lines.
 control_after_has() { tail -n +"$(($1 + 1))" "$work/control.log" | grep -q -- "$2"; }
-
-# What the control and the input method said, after the probe's report, when a test fails.
-x_session_on_fail() {
-  local log
-  for log in probe.log control.log control.err probe.err ibus.log fcitx5.log; do
-    [[ -s $work/$log ]] || continue
-    echo "--- $log (last lines)" >&2
-    tail -n 25 "$work/$log" >&2
-  done
-  [[ -n ${DISPLAY:-} ]] && import -window root "$artifacts/e2e-failure.png" 2>/dev/null
-  return 0
-}

@@ -86,17 +86,10 @@ expect_window() {
   program_pid=$!
   x_session_track "$program_pid"
 
-  local window=
-  # A generous bound for a loaded machine; the loop ends as soon as the window maps or
-  # the program exits.
-  for _ in $(seq 600); do
-    window=$(DISPLAY=$display xdotool search --onlyvisible --name '^Zarvonet$' 2>/dev/null \
-      | head -n 1 || true)
-    [[ -n $window ]] && break
-    kill -0 "$program_pid" 2>/dev/null || break
-    sleep 0.1
-  done
-  if [[ -z $window ]]; then
+  local window
+  # A generous bound for a loaded machine; the wait ends as soon as the window maps or the
+  # program exits.
+  if ! wait_window "$program_pid" 60; then
     DISPLAY=$display import -window root "$shot" 2>/dev/null || true
     echo "--- program output:" >&2
     cat "$work/$4.out" >&2

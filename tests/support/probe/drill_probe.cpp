@@ -99,6 +99,13 @@ void DrillProbe::look() {
         modal_ = modal;
         report(modal.isEmpty() ? QStringLiteral("modal closed") : QStringLiteral("modal ") + modal);
     }
+    for (std::size_t i = 0; i < counters_.size(); ++i) {
+        const QString name = QStringLiteral("Label%1").arg(i + 1);
+        const auto* const label = window_.findChild<const QLabel*>(name);
+        if (label == nullptr || label->text() == counters_[i]) continue;
+        counters_[i] = label->text();
+        report(QStringLiteral("shows %1=%2").arg(name, counters_[i]));
+    }
 }
 
 void DrillProbe::afterKey() {

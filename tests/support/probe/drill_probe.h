@@ -11,15 +11,17 @@
 //   expected N          the key the drill expects, whenever it changes
 //   focus NAME          the control with the keyboard focus, whenever it changes
 //   modal TITLE         a modal box opened ("modal closed" when it closes)
+//   shows LabelN=TEXT   the live counters Label1 and Label2, whenever they change
 //   burst keys=.. judged=.. first_ns=.. last_ns=..   after each burst of keys
 //   LabelN=TEXT, ended yes|no   when the program ends
-// With CANGJIE_PROBE_QUIET=1 nothing is polled (focus and modal lines are left out), so
+// With CANGJIE_PROBE_QUIET=1 nothing is polled (focus, modal and shows lines are left out), so
 // that the probe costs a running drill nothing between keys.
 #pragma once
 
 #include <QObject>
 #include <QString>
 #include <QTimer>
+#include <array>
 #include <chrono>
 #include <cstdint>
 #include <memory>
@@ -59,6 +61,7 @@ private:
     bool pictureReported_ = false;
     QString focus_;
     QString modal_;
+    std::array<QString, 2> counters_;  // Label1 and Label2 as last reported
     std::int64_t keys_ = 0;
     std::int64_t countsAtFirst_ = 0;
     std::int64_t lastCounts_ = 0;

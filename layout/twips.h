@@ -7,7 +7,7 @@
 
 #include <QRect>
 
-namespace window {
+namespace layout {
 
 inline constexpr int kTwipsPerPixel = 15;
 
@@ -23,4 +23,4 @@ constexpr QRect twipsRect(int left, int top, int width, int height) {
 // proportion to the twip layout whatever DPI the desktop reports.
 constexpr int pointsToPixels(double points) { return static_cast<int>(points * 96.0 / 72.0 + 0.5); }
 
-}  // namespace window
+}  // namespace layout

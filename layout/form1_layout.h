@@ -10,9 +10,9 @@
 #include <QRect>
 #include <QSize>
 
-#include "window/twips.h"
+#include "layout/twips.h"
 
-namespace window::layout {
+namespace layout {
 
 inline constexpr QSize kClientSize{twipsToPixels(15075), twipsToPixels(10980)};
 
@@ -36,4 +36,4 @@ inline constexpr QRect kLabel6 = twipsRect(5160, 360, 4335, 495);  // in Frame2
 inline constexpr QRect kLabel7 = twipsRect(5160, 960, 4335, 495);  // in Frame2
 inline constexpr QRect kText1 = twipsRect(8760, 9840, 1575, 285);
 
-}  // namespace window::layout
+}  // namespace layout

@@ -9,6 +9,7 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QEventLoop>
 #include <QFile>
 #include <QImage>
 #include <QKeyEvent>
@@ -17,6 +18,7 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -43,6 +45,7 @@ struct RunningDrill {
     drill::DrillController controller{window, clock, random, "bench"};
     QWidget* keyBox = nullptr;
     QLabel* prompt = nullptr;
+    bool ticked = false;  // the drill's clock has ticked: the window takes keys
 
     RunningDrill() {
         app::connectController(window, controller);
@@ -51,8 +54,19 @@ struct RunningDrill {
         QApplication::processEvents();
         keyBox = window.findChild<QWidget*>(QStringLiteral("Text1"));
         prompt = window.findChild<QLabel*>(QStringLiteral("Image3"));
-        window.findChild<QPushButton*>(QStringLiteral("Command1"))->click();
-        QApplication::processEvents();
+        auto* const start = window.findChild<QPushButton*>(QStringLiteral("Command1"));
+        auto* const clock = window.findChild<QTimer*>(QStringLiteral("Timer1"));
+        if (keyBox == nullptr || prompt == nullptr || start == nullptr || clock == nullptr) return;
+        // From Start to the first tick the window drops every key: wait for the tick. The
+        // window's own handler runs first, as it was connected first.
+        QEventLoop loop;
+        QObject::connect(clock, &QTimer::timeout, &loop, [this, &loop] {
+            ticked = true;
+            loop.quit();
+        });
+        QTimer::singleShot(2000, &loop, &QEventLoop::quit);
+        start->click();
+        loop.exec();
     }
 
     // The key the drill waits for, as the key box receives it.
@@ -66,8 +80,8 @@ struct RunningDrill {
 };
 
 void correctKeyToPicture(benchmark::State& state, RunningDrill& drill) {
-    if (drill.keyBox == nullptr || drill.prompt == nullptr || !drill.window.isVisible()) {
-        state.SkipWithError("the window has no key box or prompt box");
+    if (!drill.ticked || !drill.window.isVisible()) {
+        state.SkipWithError("the drill did not start: no tick within 2 s");
         return;
     }
     std::int64_t correctBefore = drill.controller.session().correctCount;
@@ -97,16 +111,14 @@ void keyWithoutPaint(benchmark::State& state, RunningDrill& drill) {
     QApplication::processEvents();
 }
 
-void setAndPaintPrompt(benchmark::State& state, RunningDrill& drill) {
-    const auto image = window::loadPicture(window::pictureFolders(), QStringLiteral("n1"));
-    if (!image) {
-        state.SkipWithError("n1.bmp cannot be read");
-        return;
-    }
-    for (auto _ : state) {
-        drill.prompt->setPixmap(QPixmap::fromImage(*image));
-        drill.prompt->repaint();
-    }
+// A new prompt as a key brings it (read, decode, fit to the box, set), without the judging.
+void showPrompt(benchmark::State& state, RunningDrill& drill) {
+    for (auto _ : state) drill.window.showPromptPicture("n1");
+}
+
+// One paint of the prompt box as it stands.
+void paintPrompt(benchmark::State& state, RunningDrill& drill) {
+    for (auto _ : state) drill.prompt->repaint();
 }
 
 // The floor: an 8-bit palette bitmap of the prompt's size, read, decoded and painted.
@@ -166,7 +178,9 @@ int main(int argc, char** argv) {
     RunningDrill drill;
     const FloorBitmap floor;
     const auto timed = [](benchmark::internal::Benchmark* b) {
-        b->Unit(benchmark::kMicrosecond)->UseRealTime();
+        // Real time is the figure; CPU time counts every thread, the floor's conversion
+        // runs partly on Qt's thread pool.
+        b->Unit(benchmark::kMicrosecond)->UseRealTime()->MeasureProcessCPUTime();
     };
     timed(benchmark::RegisterBenchmark(
         "key_to_picture/ours", [&drill](benchmark::State& s) { correctKeyToPicture(s, drill); }));
@@ -175,9 +189,10 @@ int main(int argc, char** argv) {
     timed(benchmark::RegisterBenchmark("part/read_decode_prompt", readDecodePrompt));
     timed(benchmark::RegisterBenchmark(
         "part/key_without_paint", [&drill](benchmark::State& s) { keyWithoutPaint(s, drill); }));
-    timed(benchmark::RegisterBenchmark("part/set_and_paint_prompt", [&drill](benchmark::State& s) {
-        setAndPaintPrompt(s, drill);
-    }));
+    timed(benchmark::RegisterBenchmark("part/show_prompt",
+                                       [&drill](benchmark::State& s) { showPrompt(s, drill); }));
+    timed(benchmark::RegisterBenchmark("part/paint_prompt",
+                                       [&drill](benchmark::State& s) { paintPrompt(s, drill); }));
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     return EXIT_SUCCESS;

@@ -4,6 +4,8 @@
 
 #include "pictures/run_length.h"
 
+#include <cstring>
+
 namespace pictures {
 
 namespace {
@@ -83,8 +85,13 @@ bool readRunLength(QByteArrayView stream, QSize size, int bitsPerPixel, QImage* 
     qint64 x = 0;
     qint64 y = 0;  // from the bottom row up, as the stream runs
     qint64 written = 0;
+    // The pixels are written through one pointer, runs a row stretch at a time: asking the
+    // image for its row at every pixel would check for a copy at every pixel.
+    uchar* const bits = pixels ? pixels->bits() : nullptr;
+    const qsizetype stride = pixels ? pixels->bytesPerLine() : 0;
+    const auto pixelAt = [&] { return bits + (height - 1 - y) * stride + x; };
     const auto put = [&](uchar index) {
-        if (pixels) pixels->scanLine(static_cast<int>(height - 1 - y))[x] = index;
+        if (bits) *pixelAt() = index;
         ++x;
     };
     // Every code takes two bytes, and each turn of the loop consumes at least one code.
@@ -94,8 +101,12 @@ bool readRunLength(QByteArrayView stream, QSize size, int bitsPerPixel, QImage* 
         at += 2;
         if (count > 0) {  // `count` pixels of one index, or of two alternating nibbles
             if (y >= height || x + count > width) return false;
-            for (int i = 0; i < count; ++i)
-                put(!nibbles ? code : i % 2 == 0 ? code >> 4 : code & 0x0f);
+            if (!nibbles) {
+                if (bits) std::memset(pixelAt(), code, static_cast<std::size_t>(count));
+                x += count;
+            } else {
+                for (int i = 0; i < count; ++i) put(i % 2 == 0 ? code >> 4 : code & 0x0f);
+            }
             written += count;
         } else if (code == static_cast<uchar>(kEndOfLine)) {
             if (y >= height) return false;
@@ -113,9 +124,15 @@ bool readRunLength(QByteArrayView stream, QSize size, int bitsPerPixel, QImage* 
             const qsizetype bytes = nibbles ? (code + 1) / 2 : code;
             if (y >= height || x + code > width || at + bytes + bytes % 2 > stream.size())
                 return false;
-            for (int i = 0; i < code; ++i) {
-                const uchar b = byteAt(at + (nibbles ? i / 2 : i));
-                put(!nibbles ? b : i % 2 == 0 ? b >> 4 : b & 0x0f);
+            if (!nibbles) {
+                if (bits)
+                    std::memcpy(pixelAt(), stream.data() + at, static_cast<std::size_t>(code));
+                x += code;
+            } else {
+                for (int i = 0; i < code; ++i) {
+                    const uchar b = byteAt(at + i / 2);
+                    put(i % 2 == 0 ? b >> 4 : b & 0x0f);
+                }
             }
             written += code;
             at += bytes + bytes % 2;

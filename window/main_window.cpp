@@ -320,9 +320,9 @@ std::optional<std::string> MainWindow::loadMarkPictures() {
     QStringList missing;
     for (const auto& [box, name] : {std::pair{image1_, QStringLiteral("correct")},
                                     std::pair{image2_, QStringLiteral("incorrect")}}) {
-        if (const auto picture = loadPicture(pictureFolders_, name)) {
-            box->setPixmap(
-                QPixmap::fromImage(fittedToBox(*picture, box->size() * box->devicePixelRatio())));
+        if (auto picture = loadPicture(pictureFolders_, name)) {
+            box->setPixmap(QPixmap::fromImage(
+                fittedToBox(std::move(*picture), box->size() * box->devicePixelRatio())));
         } else {
             missing << name + QStringLiteral(".bmp");
         }
@@ -333,13 +333,12 @@ std::optional<std::string> MainWindow::loadMarkPictures() {
 
 void MainWindow::showPromptPicture(std::string_view pictureName) {
     const QString name = fromUtf8(pictureName);
-    // The old prompt goes before the new one is read: a key then holds two picture buffers
-    // at most (the decoded file and the fitted picture), not three. Nothing is painted in
-    // between.
+    // The old prompt goes before the new one is read: a key then holds one picture buffer
+    // (decoded, fitted in place and shown), not two. Nothing is painted in between.
     image3_->clear();
-    if (const auto picture = loadPicture(pictureFolders_, name)) {
+    if (auto picture = loadPicture(pictureFolders_, name)) {
         image3_->setPixmap(QPixmap::fromImage(
-            fittedToBox(*picture, image3_->size() * image3_->devicePixelRatio())));
+            fittedToBox(std::move(*picture), image3_->size() * image3_->devicePixelRatio())));
         return;
     }
     // The drill goes on with an empty picture: the key still scores.

@@ -115,6 +115,37 @@ std::optional<QSize> checkedSize(const QByteArray& bytes) {
     return size;
 }
 
+// An 8-bit run-length file (what the drill ships), its stream decoded by the walk that
+// checks it. Qt's reader takes such a stream a byte at a time through its device, several
+// times slower; it still reads every other kind of file. Nullopt: not such a file, or a
+// palette it is left to judge.
+std::optional<QImage> decodeRunLength8(const QByteArray& bytes, QSize size) {
+    const qint64 infoBytes = u32At(bytes, 14);
+    if (infoBytes == kCoreHeaderBytes || u32At(bytes, 30) != kRle8 || u16At(bytes, 28) != 8) {
+        return std::nullopt;
+    }
+    // As Qt's reader takes them: the colours in use, or all 256 when the header says none.
+    const std::uint32_t used = u32At(bytes, 46);
+    const qint64 colours = used != 0 ? used : 256;
+    const qint64 paletteAt = kFileHeaderBytes + infoBytes;
+    const qint64 pixelOffset = u32At(bytes, 10);
+    if (colours > 256 || paletteAt + 4 * colours > pixelOffset) return std::nullopt;
+    QList<QRgb> table;
+    table.reserve(colours);
+    for (qint64 i = 0; i < colours; ++i) {
+        const auto* const quad =
+            reinterpret_cast<const uchar*>(bytes.constData() + paletteAt + 4 * i);
+        table << qRgb(quad[2], quad[1], quad[0]);  // blue, green, red, unused
+    }
+    QImage image(size, QImage::Format_Indexed8);
+    if (image.isNull()) return std::nullopt;
+    image.setColorTable(table);
+    if (!pictures::readRunLength(QByteArrayView(bytes).sliced(pixelOffset), size, 8, &image)) {
+        return std::nullopt;
+    }
+    return image;
+}
+
 }  // namespace
 
 QStringList pictureFolders() {
@@ -126,6 +157,7 @@ QStringList pictureFolders() {
 std::optional<QImage> decodePicture(const QByteArray& bytes) {
     const std::optional<QSize> size = checkedSize(bytes);
     if (!size) return std::nullopt;
+    if (const auto runLength = decodeRunLength8(bytes, *size)) return runLength;
 
     QBuffer buffer;
     buffer.setData(bytes);

@@ -8,6 +8,9 @@
 #include <array>
 #include <cstdint>
 #include <cstring>
+#include <memory>
+#include <utility>
+#include <vector>
 
 namespace window {
 
@@ -23,7 +26,7 @@ QRgb blockAverage(QRgb a, QRgb b, QRgb c, QRgb d) {
 
 }  // namespace
 
-QImage fittedToBox(const QImage& picture, QSize size) {
+QImage fittedToBox(QImage picture, QSize size) {
     if (picture.format() != QImage::Format_Indexed8 || picture.hasAlphaChannel() ||
         picture.size() != size * 2) {
         return picture;
@@ -33,11 +36,19 @@ QImage fittedToBox(const QImage& picture, QSize size) {
     std::copy_n(table.cbegin(), std::min<qsizetype>(table.size(), 256), palette.begin());
     constexpr std::uint64_t kEveryByte = 0x0101010101010101;
     const int width = size.width();
-    QImage fitted(size, QImage::Format_RGB32);
+    const qsizetype inStride = picture.bytesPerLine();
+    const qsizetype outStride = qsizetype{width} * 4;
+    // The fitted picture is written over the picture's own buffer (a 32-bit row of half the
+    // width takes no more bytes than the two 8-bit rows it is made from): a prompt never
+    // holds two full-size buffers at once. Fitted row y ends where row 2y + 2 begins, so it
+    // covers only rows already used and its own pair, which is copied aside first.
+    uchar* const bits = picture.bits();  // a copy only if the caller still shares it
+    std::vector<uchar> rowPair(static_cast<std::size_t>(2 * inStride));
+    const uchar* const top = rowPair.data();
+    const uchar* const bottom = top + inStride;
     for (int y = 0; y < size.height(); ++y) {
-        const uchar* const top = picture.constScanLine(2 * y);
-        const uchar* const bottom = picture.constScanLine(2 * y + 1);
-        auto* const out = reinterpret_cast<QRgb*>(fitted.scanLine(y));
+        std::memcpy(rowPair.data(), bits + 2 * y * inStride, rowPair.size());
+        auto* const out = reinterpret_cast<QRgb*>(bits + y * outStride);
         const auto average = [&](int x) {
             return blockAverage(palette[top[2 * x]], palette[top[2 * x + 1]],
                                 palette[bottom[2 * x]], palette[bottom[2 * x + 1]]);
@@ -57,7 +68,13 @@ QImage fittedToBox(const QImage& picture, QSize size) {
         }
         for (; x < width; ++x) out[x] = average(x);
     }
-    return fitted;
+    // The fitted image keeps the 8-bit one, and with it the buffer, alive: an image's
+    // clean-up function is the only owner Qt offers for a buffer it did not allocate.
+    auto owner = std::make_unique<QImage>(std::move(picture));
+    uchar* const fittedBits = owner->bits();
+    return QImage(
+        fittedBits, width, size.height(), outStride, QImage::Format_RGB32,
+        [](void* image) { delete static_cast<QImage*>(image); }, owner.release());
 }
 
 }  // namespace window

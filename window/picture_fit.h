@@ -15,7 +15,8 @@ namespace window {
 // what a key costs. That smooth scale of an exact half is the average of each 2 x 2 block,
 // done here in one pass straight from the palette: an 8-bit palette picture of twice
 // `size` (the box in device pixels) comes back at `size`; any other picture is returned as
-// it is, for the label to scale.
-QImage fittedToBox(const QImage& picture, QSize size);
+// it is, for the label to scale. The fitted picture lives in the given picture's buffer:
+// hand it over (std::move) and no second buffer is made.
+QImage fittedToBox(QImage picture, QSize size);
 
 }  // namespace window

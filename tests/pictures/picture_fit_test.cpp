@@ -8,6 +8,7 @@
 
 #include <QImage>
 #include <functional>
+#include <utility>
 
 #include "window/picture_fit.h"
 
@@ -126,3 +127,19 @@ INSTANTIATE_TEST_SUITE_P(Pictures, PictureFit, ::testing::ValuesIn(kFitCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
+
+// A picture handed over is fitted in its own buffer, so that a prompt never holds two; one
+// still shared is fitted in a copy and left as it was. Rows of 22 bytes are stored in 24:
+// the fitted rows must not run into the rows they are made from.
+TEST(PictureFitBuffer, FitsAHandedOverPictureInPlaceAndASharedOneInACopy) {
+    QImage picture = palettePicture({11, 5});
+    const QImage untouched = picture.copy();
+    const QImage fromShared = window::fittedToBox(picture, {11, 5});
+    EXPECT_EQ(picture, untouched);
+
+    const uchar* const buffer = picture.constBits();
+    const QImage fitted = window::fittedToBox(std::move(picture), {11, 5});
+    EXPECT_EQ(fitted.constBits(), buffer);
+    EXPECT_EQ(fitted, fromShared);
+    EXPECT_EQ(fitted.pixel(10, 4), averageOfBlock(untouched, 10, 4));
+}

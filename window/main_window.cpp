@@ -92,6 +92,11 @@ void keepLinesWhole(QMessageBox& box) {
     label->setMinimumWidth(oneLineWidth);
 }
 
+// A picture fitted to the label's box in device pixels, ready to show.
+QPixmap fittedPixmap(QImage picture, const QLabel& box) {
+    return QPixmap::fromImage(fittedToBox(std::move(picture), box.size() * box.devicePixelRatio()));
+}
+
 }  // namespace
 
 MainWindow::MainWindow(QStringList pictureFolders, QWidget* parent)
@@ -321,8 +326,7 @@ std::optional<std::string> MainWindow::loadMarkPictures() {
     for (const auto& [box, name] : {std::pair{image1_, QStringLiteral("correct")},
                                     std::pair{image2_, QStringLiteral("incorrect")}}) {
         if (auto picture = loadPicture(pictureFolders_, name)) {
-            box->setPixmap(QPixmap::fromImage(
-                fittedToBox(std::move(*picture), box->size() * box->devicePixelRatio())));
+            box->setPixmap(fittedPixmap(std::move(*picture), *box));
         } else {
             missing << name + QStringLiteral(".bmp");
         }
@@ -337,8 +341,7 @@ void MainWindow::showPromptPicture(std::string_view pictureName) {
     // (decoded, fitted in place and shown), not two. Nothing is painted in between.
     image3_->clear();
     if (auto picture = loadPicture(pictureFolders_, name)) {
-        image3_->setPixmap(QPixmap::fromImage(
-            fittedToBox(std::move(*picture), image3_->size() * image3_->devicePixelRatio())));
+        image3_->setPixmap(fittedPixmap(std::move(*picture), *image3_));
         return;
     }
     // The drill goes on with an empty picture: the key still scores.

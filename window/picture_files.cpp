@@ -51,8 +51,15 @@ std::int32_t i32At(const QByteArray& b, qsizetype at) {
     return qFromLittleEndian<qint32>(b.constData() + at);
 }
 
-// The size of the image the bytes claim, when every header check passes.
-std::optional<QSize> checkedSize(const QByteArray& bytes) {
+// What the headers claim, when every check on them passes.
+struct CheckedHeader {
+    QSize size;
+    int bitsPerPixel = 0;
+    bool runLength = false;  // the stream is still to be walked
+    qint64 pixelOffset = 0;
+};
+
+std::optional<CheckedHeader> checkedHeader(const QByteArray& bytes) {
     const qint64 fileBytes = bytes.size();
     if (fileBytes < kFileHeaderBytes + kCoreHeaderBytes) return std::nullopt;
     if (bytes[0] != 'B' || bytes[1] != 'M') return std::nullopt;
@@ -104,21 +111,19 @@ std::optional<QSize> checkedSize(const QByteArray& bytes) {
 
     if (pixelOffset < kFileHeaderBytes + infoBytes || pixelOffset >= fileBytes) return std::nullopt;
     const QSize size(static_cast<int>(width), static_cast<int>(rows));
-    // A truncated file would otherwise decode with its missing rows made up.
+    // A truncated file would otherwise decode with its missing rows made up; a run-length
+    // stream is walked by the caller.
     if (packed) {
         const qint64 stride = (width * bitsPerPixel + 31) / 32 * 4;
         if (pixelOffset + stride * rows > fileBytes) return std::nullopt;
-    } else if (!pictures::readRunLength(QByteArrayView(bytes).sliced(pixelOffset), size,
-                                        static_cast<int>(bitsPerPixel))) {
-        return std::nullopt;
     }
-    return size;
+    return CheckedHeader{size, static_cast<int>(bitsPerPixel), runLength, pixelOffset};
 }
 
 // An 8-bit run-length file (what the drill ships), its stream decoded by the walk that
 // checks it. Qt's reader takes such a stream a byte at a time through its device, several
-// times slower; it still reads every other kind of file. Nullopt: not such a file, or a
-// palette it is left to judge.
+// times slower; it still reads every other kind of file. Nullopt: not such a file, a
+// palette it is left to judge, or a broken stream.
 std::optional<QImage> decodeRunLength8(const QByteArray& bytes, QSize size) {
     const qint64 infoBytes = u32At(bytes, 14);
     if (infoBytes == kCoreHeaderBytes || u32At(bytes, 30) != kRle8 || u16At(bytes, 28) != 8) {
@@ -155,9 +160,18 @@ QStringList pictureFolders() {
 }
 
 std::optional<QImage> decodePicture(const QByteArray& bytes) {
-    const std::optional<QSize> size = checkedSize(bytes);
-    if (!size) return std::nullopt;
-    if (const auto runLength = decodeRunLength8(bytes, *size)) return runLength;
+    const std::optional<CheckedHeader> header = checkedHeader(bytes);
+    if (!header) return std::nullopt;
+    const QSize size = header->size;
+    if (header->runLength) {
+        // The shipped pictures are decoded by the walk that checks them, once. Any other
+        // stream is walked only to check it: Qt's reader makes up what a stream leaves out.
+        if (auto image = decodeRunLength8(bytes, size)) return image;
+        if (!pictures::readRunLength(QByteArrayView(bytes).sliced(header->pixelOffset), size,
+                                     header->bitsPerPixel)) {
+            return std::nullopt;
+        }
+    }
 
     QBuffer buffer;
     buffer.setData(bytes);
@@ -170,7 +184,7 @@ std::optional<QImage> decodePicture(const QByteArray& bytes) {
     // A second bound in case the decoder and the check above ever disagree.
     reader.setAllocationLimit(kAllocationLimitMiB);
     QImage image;
-    if (!reader.read(&image) || image.isNull() || image.size() != *size) return std::nullopt;
+    if (!reader.read(&image) || image.isNull() || image.size() != size) return std::nullopt;
     return image;
 }
 

@@ -24,6 +24,7 @@
 #include "drill/duration_list.h"
 #include "drill/texts.h"
 #include "layout/form1_layout.h"
+#include "layout/form1_texts.h"
 #include "window/font_faces.h"
 #include "window/form1_background.h"
 #include "window/input_method_off.h"
@@ -33,7 +34,6 @@
 #include "window/picture_fit.h"
 #include "window/push_button.h"
 #include "window/tight_label.h"
-#include "window/window_texts.h"
 
 namespace window {
 namespace {

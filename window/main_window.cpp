@@ -101,15 +101,8 @@ QPixmap fittedPixmap(QImage picture, const QLabel& box) {
 
 MainWindow::MainWindow(QStringList pictureFolders, QWidget* parent)
     : QWidget(parent), pictureFolders_(std::move(pictureFolders)) {
-    // Unhinted text, in every control and box of the window (they inherit it): hinting the
-    // CJK faces makes FreeType's auto-hinter read glyphs all over each font file at
-    // start-up. At these sizes the text looks the same. Unshaped too: Chinese, digits and
-    // Latin letters need no OpenType shaping, and without it the faces' layout tables and
-    // most of HarfBuzz are never read. What each saves is measured in bench/RESULTS.md.
-    QFont unhinted = font();
-    unhinted.setHintingPreference(QFont::PreferNoHinting);
-    unhinted.setStyleStrategy(QFont::PreferNoShaping);
-    setFont(unhinted);
+    // Every control and box of the window inherits it.
+    setFont(plainlyRendered(font()));
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QString::fromUtf8(kCaption));
     // A fixed border: no resizing and no maximise box.

@@ -13,6 +13,11 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QRawFont>
+#include <cmath>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "drill/duration_list.h"
 #include "drill/texts.h"
@@ -140,6 +145,116 @@ TEST(FontFaceSizesTest, PointSizesBecomePixelSizesAtNinetySixDpi) {
     EXPECT_EQ(windowFont(kMingFace, 18, true).weight(), QFont::Bold);
     EXPECT_EQ(windowFont(kKaiFace, 14.25, false).weight(), QFont::Normal);
 }
+
+// The window drawn with the built-in faces, pixel for pixel against the installed faces
+// they were cut from, at a device pixel ratio of 1 and of 2.
+class BuiltInFacesLookTest : public MainWindowTest, public ::testing::WithParamInterface<int> {
+protected:
+    void SetUp() override {
+        applicationFont_ = QApplication::font();
+        preferTraditionalChineseFallback();
+    }
+    void TearDown() override {
+        MainWindowTest::TearDown();
+        QApplication::setFont(applicationFont_);
+    }
+
+    // The window with live counters, result captions and an unchosen list, drawn at the
+    // row's device pixel ratio. `family` is the face its counters must be drawn in.
+    QImage drawnWindow(const QString& family) {
+        open();
+        startDrill(0);
+        tick(timer1());
+        press(Qt::Key_A);
+        press(Qt::Key_Escape);
+        tick(timer1());
+        const auto* const counter = control<QLabel>("Label1");
+        EXPECT_EQ(QFontInfo(counter->font()).family(), family);
+        const int ratio = GetParam();
+        mingControls_.clear();
+        for (const char* name : {"Label1", "Label2", "Label3", "Label4", "Label5", "Label6",
+                                 "Label7", "Command1", "Command2", "Combo1", "Frame2"}) {
+            const auto* const widget = control<QWidget>(name);
+            mingControls_.emplace_back(
+                name,
+                QRect(widget->mapTo(window_.get(), QPoint(0, 0)) * ratio, widget->size() * ratio));
+        }
+        QImage image(window_->size() * ratio, QImage::Format_ARGB32_Premultiplied);
+        image.setDevicePixelRatio(ratio);
+        image.fill(Qt::transparent);
+        window_->render(&image);
+        TearDown();
+        SetUp();
+        return image;
+    }
+
+    QFont applicationFont_;
+    // The controls drawn in the Ming face, the counters' font or the application's, where
+    // they lie in device pixels.
+    std::vector<std::pair<std::string, QRect>> mingControls_;
+};
+
+// Where a text sits in a rectangle of the drawing: the centre of its ink, weighted by how
+// dark each pixel is.
+QPointF inkCentre(const QImage& image, const QRect& box) {
+    const QRect rect = box & image.rect();  // some labels reach past the window's edge
+    double sum = 0, x = 0, y = 0;
+    for (int row = rect.top(); row <= rect.bottom(); ++row) {
+        for (int column = rect.left(); column <= rect.right(); ++column) {
+            const double ink = 255 - qGray(image.pixel(column, row));
+            sum += ink;
+            x += ink * column;
+            y += ink * row;
+        }
+    }
+    return sum > 0 ? QPointF(x / sum, y / sum) : QPointF();
+}
+
+TEST_P(BuiltInFacesLookTest, DrawsTheWindowAsTheInstalledFacesDo) {
+    const QImage installed = drawnWindow(QStringLiteral("AR PL UMing TW"));
+    QImage built;
+    {
+        const BuiltInFacesRegistered registered;
+        built = drawnWindow(QString::fromLatin1(faces::kBuiltInMing.family));
+    }
+    ASSERT_EQ(installed.size(), built.size());
+    const int ratio = GetParam();
+    // The one difference: the installed Ming file carries bitmaps for 11 to 16 pixels,
+    // which hb-subset leaves out, and with them FreeType rounds the face's ascent and
+    // descent to whole pixels (22 and 4 at 24 pixels, against 21.5 and 3.6). Text in the
+    // Ming face may move by less than a pixel: at 1x the text centred by the font's height
+    // (buttons, list box), at 2x every Ming text. The banner and the hints draw the same.
+    const auto inMingControl = [&](int x, int y) {
+        for (const auto& [name, rect] : mingControls_) {
+            if (rect.contains(x, y)) return true;
+        }
+        return false;
+    };
+    int differing = 0;
+    int elsewhere = 0;
+    for (int y = 0; y < installed.height(); ++y) {
+        for (int x = 0; x < installed.width(); ++x) {
+            if (installed.pixel(x, y) == built.pixel(x, y)) continue;
+            ++differing;
+            if (!inMingControl(x, y)) ++elsewhere;
+        }
+    }
+    EXPECT_EQ(elsewhere, 0) << differing << " pixels differ";
+    for (const auto& [name, box] : mingControls_) {
+        if (name == "Frame2") continue;  // its labels are checked one by one
+        SCOPED_TRACE(name);
+        const QPointF shift = inkCentre(built, box) - inkCentre(installed, box);
+        EXPECT_LT(std::abs(shift.x()), 0.25 * ratio);
+        EXPECT_LT(std::abs(shift.y()), 1.0 * ratio);
+    }
+    if (HasFailure()) {
+        installed.save(QStringLiteral("faces-installed-%1x.png").arg(ratio));
+        built.save(QStringLiteral("faces-built-in-%1x.png").arg(ratio));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Ratios, BuiltInFacesLookTest, ::testing::Values(1, 2),
+                         [](const auto& info) { return std::to_string(info.param) + "x"; });
 
 }  // namespace
 }  // namespace window::testing

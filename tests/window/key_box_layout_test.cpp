@@ -12,6 +12,7 @@
 #include "tests/window/window_fixture.h"
 #include "window/keys/key_box.h"
 #include "window/keys/keymap_watch.h"
+#include "window/keys/xkb_keymaps.h"
 
 namespace window::testing {
 namespace {

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "window/keys/keymap_cache.h"
+#include "window/keys/xkb_keymaps.h"
 
 namespace window {
 namespace {

@@ -11,8 +11,6 @@
 #include <optional>
 #include <vector>
 
-struct xkb_keymap;
-
 namespace window {
 
 using Keysym = std::uint32_t;
@@ -29,9 +27,6 @@ struct KeymapLetters {
 
 // The letter of a keysym of an ASCII letter, in upper case, or nothing for any other.
 std::optional<char> asciiLetter(Keysym keysym);
-
-// What the letter keys need of a keymap compiled by libxkbcommon.
-KeymapLetters keymapLettersOf(xkb_keymap* keymap);
 
 // True for each group of the keymap that types Latin letters on most of the letter keys:
 // US, AZERTY, QWERTZ, Dvorak, Colemak are Latin; Russian, Greek or Hebrew are not.

@@ -13,6 +13,8 @@
 #include <cstring>
 #include <utility>
 
+#include "window/keys/xkb_keymaps.h"
+
 namespace window {
 
 bool onWayland() { return QGuiApplication::platformName().startsWith(QLatin1String("wayland")); }
@@ -101,18 +103,14 @@ void Connection::takeKeymap(std::uint32_t format, int fd, std::uint32_t size) {
     if (format == WL_KEYBOARD_KEYMAP_FORMAT_XKB_V1 && size > 0) {
         void* const mapped = mmap(nullptr, size, PROT_READ, MAP_PRIVATE, fd, 0);
         if (mapped != MAP_FAILED) {
-            const std::unique_ptr<xkb_context, decltype(&xkb_context_unref)> context(
-                xkb_context_new(static_cast<xkb_context_flags>(XKB_CONTEXT_NO_DEFAULT_INCLUDES |
-                                                               XKB_CONTEXT_NO_ENVIRONMENT_NAMES)),
-                xkb_context_unref);
+            const XkbContext context = newXkbContext();
             // The text ends in a NUL that is counted in the size.
-            const std::unique_ptr<xkb_keymap, decltype(&xkb_keymap_unref)> compiled(
-                context ? xkb_keymap_new_from_buffer(
-                              context.get(), static_cast<const char*>(mapped),
-                              strnlen(static_cast<const char*>(mapped), size),
-                              XKB_KEYMAP_FORMAT_TEXT_V1, XKB_KEYMAP_COMPILE_NO_FLAGS)
-                        : nullptr,
-                xkb_keymap_unref);
+            const XkbKeymap compiled(context ? xkb_keymap_new_from_buffer(
+                                                   context.get(), static_cast<const char*>(mapped),
+                                                   strnlen(static_cast<const char*>(mapped), size),
+                                                   XKB_KEYMAP_FORMAT_TEXT_V1,
+                                                   XKB_KEYMAP_COMPILE_NO_FLAGS)
+                                             : nullptr);
             if (compiled) read = keymapLettersOf(compiled.get());
             munmap(mapped, size);
         }

@@ -9,10 +9,10 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 
+#include "tests/window/compiled_keymap.h"
 #include "tests/window/window_fixture.h"
 #include "window/keys/key_box.h"
 #include "window/keys/keymap_watch.h"
-#include "window/keys/xkb_keymaps.h"
 
 namespace window::testing {
 namespace {
@@ -20,17 +20,6 @@ namespace {
 constexpr int kRowQ1 = 56;  // "q1", answered by Q
 constexpr int kRowA1 = 1;   // "a1", answered by A
 constexpr quint32 kXkbKeyQ = 16 + 8, kXkbKeyX = 45 + 8, kXkbKeyA = 30 + 8;
-
-// A keymap compiled by libxkbcommon from layout names, as a desktop gives them.
-std::optional<KeymapLetters> compiledKeymap(const char* layouts, const char* variants) {
-    const std::unique_ptr<xkb_context, decltype(&xkb_context_unref)> context(
-        xkb_context_new(XKB_CONTEXT_NO_ENVIRONMENT_NAMES), xkb_context_unref);
-    const xkb_rule_names names{"evdev", "pc105", layouts, variants, nullptr};
-    const std::unique_ptr<xkb_keymap, decltype(&xkb_keymap_unref)> keymap(
-        xkb_keymap_new_from_names(context.get(), &names, XKB_KEYMAP_COMPILE_NO_FLAGS),
-        xkb_keymap_unref);
-    return keymap ? std::optional(keymapLettersOf(keymap.get())) : std::nullopt;
-}
 
 class KeyBoxLayoutTest : public MainWindowTest {
 protected:

@@ -46,7 +46,7 @@ bool KeyBox::event(QEvent* event) {
             auto* const key = static_cast<QKeyEvent*>(event);
             const KeyFacts facts{key->key(), key->modifiers(), key->nativeVirtualKey(),
                                  key->nativeScanCode(), key->isAutoRepeat()};
-            if (const auto drillKey = translateKey(facts, keymap_.keymapFor(facts))) {
+            if (const auto drillKey = translateKey(facts, keymap_)) {
                 emit keyDown(drillKey->code, drillKey->shift);
             }
             // Outside a drill Tab still moves the focus on, so that the keyboard can reach

@@ -5,6 +5,7 @@
 #include "window/keys/keymap_letters.h"
 
 #include <xkbcommon/xkbcommon.h>
+#include <QChar>
 #include <algorithm>
 #include <array>
 
@@ -42,6 +43,40 @@ const std::vector<Keysym>* levelsIn(const std::vector<std::vector<Keysym>>& grou
     return &groups[static_cast<std::size_t>(group) % groups.size()];
 }
 
+// Whether `typed` lies on the key `keycode` in a Latin group, in another group, or both,
+// given the keymap's latinGroups().
+struct GroupsTyping {
+    bool latin = false;
+    bool other = false;
+};
+
+GroupsTyping groupsTyping(const KeymapLetters& keymap, const std::vector<bool>& latin, Keysym typed,
+                          Keycode keycode) {
+    GroupsTyping typing;
+    const auto key = keymap.keys.find(keycode);
+    if (key == keymap.keys.end()) return typing;
+    for (int group = 0; group < keymap.groupCount; ++group) {
+        const auto* const levels = levelsIn(key->second, group);
+        if (levels == nullptr || !onLevels(*levels, typed)) continue;
+        (latin.at(static_cast<std::size_t>(group)) ? typing.latin : typing.other) = true;
+    }
+    return typing;
+}
+
+// The key's symbol at level 0 of `group`, or no symbol (0).
+Keysym baseKeysym(const KeymapLetters& keymap, Keycode keycode, int group) {
+    const auto key = keymap.keys.find(keycode);
+    if (key == keymap.keys.end()) return XKB_KEY_NoSymbol;
+    const auto* const levels = levelsIn(key->second, group);
+    if (levels == nullptr || levels->empty()) return XKB_KEY_NoSymbol;
+    return levels->front();
+}
+
+bool isLetterOfAnotherScript(Keysym keysym) {
+    const char32_t ucs = xkb_keysym_to_utf32(keysym);
+    return ucs != 0 && QChar::isLetter(ucs) && QChar::script(ucs) != QChar::Script_Latin;
+}
+
 }  // namespace
 
 std::optional<char> asciiLetter(Keysym keysym) {
@@ -75,32 +110,28 @@ bool keymapHas(const KeymapLetters& keymap, Keysym typed, Keycode keycode) {
                                                    });
 }
 
-GroupsTyping groupsTyping(const KeymapLetters& keymap, const std::vector<bool>& latin, Keysym typed,
-                          Keycode keycode) {
-    GroupsTyping typing;
-    const auto key = keymap.keys.find(keycode);
-    if (key == keymap.keys.end()) return typing;
-    for (int group = 0; group < keymap.groupCount; ++group) {
-        const auto* const levels = levelsIn(key->second, group);
-        if (levels == nullptr || !onLevels(*levels, typed)) continue;
-        (latin.at(static_cast<std::size_t>(group)) ? typing.latin : typing.other) = true;
-    }
-    return typing;
-}
-
-Keysym baseKeysym(const KeymapLetters& keymap, Keycode keycode, int group) {
-    const auto key = keymap.keys.find(keycode);
-    if (key == keymap.keys.end()) return XKB_KEY_NoSymbol;
-    const auto* const levels = levelsIn(key->second, group);
-    if (levels == nullptr || levels->empty()) return XKB_KEY_NoSymbol;
-    return levels->front();
-}
-
 std::optional<char> usLetterAt(Keycode keycode) {
     for (const LetterPlace& place : kUsLetterPlaces) {
         if (place.evdev + kEvdevOffset == keycode) return place.letter;
     }
     return std::nullopt;
+}
+
+LatinLetter latinLetterOn(const KeymapLetters* keymap, Keysym typed, Keycode keycode) {
+    if (keymap == nullptr || !keymap->keys.contains(keycode)) {
+        return {isLetterOfAnotherScript(typed) ? usLetterAt(keycode) : std::nullopt, false};
+    }
+    const bool onKey = keymapHas(*keymap, typed, keycode);
+    const std::vector<bool> latin = latinGroups(*keymap);
+    const GroupsTyping typing = groupsTyping(*keymap, latin, typed, keycode);
+    // Typed in a Latin group (digits and signs often are in every group), or in none the
+    // keymap knows of: the code of what was typed stands.
+    if (typing.latin || !typing.other) return {std::nullopt, onKey};
+
+    const auto firstLatin = std::find(latin.begin(), latin.end(), true);
+    if (firstLatin == latin.end()) return {usLetterAt(keycode), onKey};
+    const int group = static_cast<int>(firstLatin - latin.begin());
+    return {asciiLetter(baseKeysym(*keymap, keycode, group)), onKey};
 }
 
 }  // namespace window

@@ -2,14 +2,16 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// Text1, the key box: a one-line text box that reports every key going down in it, a letter
-// key as its Latin letter whatever the keyboard layout.
+// Text1, the key box: a one-line text box that reports every key going down in it once, a
+// letter key as its Latin letter whatever the keyboard layout.
 #pragma once
 
 #include <QLineEdit>
 #include <cstdint>
 
 #include "window/keys/keymap_cache.h"
+
+class QKeyEvent;
 
 namespace window {
 
@@ -40,8 +42,19 @@ protected:
     bool event(QEvent* event) override;
 
 private:
+    // The key went down again only because it is held.
+    bool isRepeat(const QKeyEvent& press) const;
+
+    // The last key that came up, by its native scan code and the window system's time.
+    struct Release {
+        quint32 keycode = 0;
+        quint64 time = 0;
+        friend bool operator==(const Release&, const Release&) = default;
+    };
+
     KeymapWatch* watch_;  // a child
     KeymapCache keymap_;
+    Release lastRelease_;
     bool keepsTab_ = false;
 };
 

@@ -2,12 +2,16 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The key box with a keyboard of another script: a letter key counts as its Latin letter.
-// The keys carry what X or Wayland report with them (the key's keymap number and symbol).
+// The key box with real keyboards: under a layout of another script a letter key counts as
+// its Latin letter, and a key held down counts once. The keys carry what X or Wayland
+// report with them (the key's keymap number and symbol, the time).
 #include <xkbcommon/xkbcommon.h>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <ostream>
+#include <string>
+#include <vector>
 
 #include "tests/window/compiled_keymap.h"
 #include "tests/window/window_fixture.h"
@@ -21,7 +25,7 @@ constexpr int kRowQ1 = 56;  // "q1", answered by Q
 constexpr int kRowA1 = 1;   // "a1", answered by A
 constexpr quint32 kXkbKeyQ = 16 + 8, kXkbKeyX = 45 + 8, kXkbKeyA = 30 + 8;
 
-class KeyBoxLayoutTest : public MainWindowTest {
+class KeyBoxTest : public MainWindowTest {
 protected:
     KeyBox* keyBox() const { return dynamic_cast<KeyBox*>(control<QLineEdit>("Text1")); }
     // A key as the window system delivers it: Qt's key for the symbol, and the native codes.
@@ -35,7 +39,7 @@ protected:
     std::int32_t wrong() const { return session().wrongCount; }
 };
 
-TEST_F(KeyBoxLayoutTest, WithoutAKeymapALetterOfAnotherScriptCountsAsItsUsPlace) {
+TEST_F(KeyBoxTest, WithoutAKeymapALetterOfAnotherScriptCountsAsItsUsPlace) {
     draw_.drawRows({kRowQ1, kRowA1});
     open();
     // The offscreen platform offers no keymap, as Wayland does not.
@@ -52,7 +56,7 @@ TEST_F(KeyBoxLayoutTest, WithoutAKeymapALetterOfAnotherScriptCountsAsItsUsPlace)
     EXPECT_EQ(wrong(), 0);
 }
 
-TEST_F(KeyBoxLayoutTest, WithAKeymapTheLatinGroupSaysWhereEachLetterLies) {
+TEST_F(KeyBoxTest, WithAKeymapTheLatinGroupSaysWhereEachLetterLies) {
     draw_.drawRows({kRowQ1, kRowA1});
     open();
     int reads = 0;
@@ -78,7 +82,7 @@ TEST_F(KeyBoxLayoutTest, WithAKeymapTheLatinGroupSaysWhereEachLetterLies) {
     EXPECT_EQ(correct(), 2);  // Dvorak has its A where US has it
 }
 
-TEST_F(KeyBoxLayoutTest, AChangeTheKeymapWatchSignalsIsReadAtTheNextKey) {
+TEST_F(KeyBoxTest, AChangeTheKeymapWatchSignalsIsReadAtTheNextKey) {
     draw_.drawRows({kRowQ1, kRowQ1});
     open();
     int reads = 0;
@@ -104,7 +108,7 @@ TEST_F(KeyBoxLayoutTest, AChangeTheKeymapWatchSignalsIsReadAtTheNextKey) {
     EXPECT_EQ(wrong(), 0);
 }
 
-TEST_F(KeyBoxLayoutTest, ALatinLayoutKeepsTheLetterItGives) {
+TEST_F(KeyBoxTest, ALatinLayoutKeepsTheLetterItGives) {
     draw_.drawRows({kRowA1, kRowQ1});
     open();
     keyBox()->setKeymapSource([] { return std::nullopt; });
@@ -117,6 +121,86 @@ TEST_F(KeyBoxLayoutTest, ALatinLayoutKeepsTheLetterItGives) {
     EXPECT_EQ(correct(), 2);
     EXPECT_EQ(wrong(), 0);
 }
+
+// A key event as X delivers it through Qt: the key's keymap number, and the X server's
+// time in milliseconds.
+struct KeyStep {
+    QEvent::Type type;
+    quint64 time;
+    bool autoRepeat;  // as Qt flags it
+};
+constexpr auto kDown = QEvent::KeyPress;
+constexpr auto kUp = QEvent::KeyRelease;
+
+struct HeldKeyRow {
+    const char* name;
+    quint32 keycode;  // 0: an event a program made up, with no native codes
+    std::vector<KeyStep> steps;
+    int judged;
+};
+
+void PrintTo(const HeldKeyRow& row, std::ostream* out) { *out << row.name; }
+
+class HeldKeyTest : public KeyBoxTest, public ::testing::WithParamInterface<HeldKeyRow> {};
+
+// While a key is held, the X server sends a release and a press of it each repeat, both
+// stamped with the same time. Qt flags the pair as a repeat only when it finds the press
+// already queued as it handles the release, and misses some under load.
+TEST_P(HeldKeyTest, AHeldKeyCountsOnceAndAKeyPressedAgainCountsAgain) {
+    draw_.drawRows({kRowA1});
+    open();
+    keyBox()->setKeymapSource([] { return std::nullopt; });
+    startDrill(0);
+    tick(timer1());
+    for (const KeyStep& step : GetParam().steps) {
+        // X is never the answer: each judged press is one error.
+        QKeyEvent event(step.type, Qt::Key_X, Qt::NoModifier, GetParam().keycode,
+                        GetParam().keycode == 0 ? 0 : XKB_KEY_x, 0, QStringLiteral("x"),
+                        step.autoRepeat);
+        event.setTimestamp(step.time);
+        QApplication::sendEvent(keyBox(), &event);
+    }
+    EXPECT_EQ(wrong(), GetParam().judged);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    AsDelivered, HeldKeyTest,
+    ::testing::Values(
+        HeldKeyRow{"repeats_qt_flags",
+                   kXkbKeyX,
+                   {{kDown, 100, false},
+                    {kUp, 760, true},
+                    {kDown, 760, true},
+                    {kUp, 800, true},
+                    {kDown, 800, true},
+                    {kUp, 840, false}},
+                   1},
+        HeldKeyRow{"repeats_qt_missed",
+                   kXkbKeyX,
+                   {{kDown, 100, false},
+                    {kUp, 760, false},
+                    {kDown, 760, false},
+                    {kUp, 800, true},
+                    {kDown, 800, true},
+                    {kUp, 840, false},
+                    {kDown, 840, false},
+                    {kUp, 870, false}},
+                   1},
+        HeldKeyRow{"pressed_again",
+                   kXkbKeyX,
+                   {{kDown, 100, false}, {kUp, 180, false}, {kDown, 260, false}, {kUp, 330, false}},
+                   2},
+        // Wayland's virtual keyboards (wtype) stamp their keys with time 0, and a program's
+        // made-up events carry no time either: each press is one of its own.
+        HeldKeyRow{"a_virtual_keyboard_with_no_time",
+                   kXkbKeyX,
+                   {{kDown, 0, false}, {kUp, 0, false}, {kDown, 0, false}, {kUp, 0, false}},
+                   2},
+        HeldKeyRow{"made_up_by_a_program",
+                   0,
+                   {{kDown, 0, false}, {kUp, 0, false}, {kDown, 0, false}, {kUp, 0, false}},
+                   2}),
+    [](const ::testing::TestParamInfo<HeldKeyRow>& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace window::testing

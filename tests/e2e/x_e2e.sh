@@ -20,6 +20,7 @@
 #   list_opened_during_drill  the duration list's popup must not keep the keyboard
 #   held_key                  a letter key held for 1.5 s under the X server's auto-repeat
 #                             counts once
+#   menu_key                  the Menu key is a wrong key, and opens no menu
 #   input_method_ibus, input_method_fcitx5   a drill under a Cangjie input method
 #   layout_ru_us, layout_fr   letter keys under other keyboard layouts
 # Exit status 77: a package the case needs is missing (scripts/deps installs them all).
@@ -347,6 +348,33 @@ case_held_key() {
   exit_with_button
   expect_lines "Label1=正確 :  1" "Label2=錯誤 :  2" "ended yes"
   echo "a held key counted once, a new press again"
+}
+
+# The Menu key during a drill: the key box has no menu to open, and the key is judged like
+# any other wrong key. The X server maps any menu (a popup, override-redirect) where xev
+# sees it.
+case_menu_key() {
+  command -v xev >/dev/null || fail "xev is not installed (Debian package x11-utils)"
+  x_session_start 1280x1024
+  open_probe_window
+  keys space
+  wait_for 5 log_has "focus Text1" || fail "the drill did not start"
+  xev -root -event substructure -event property >"$work/xev.log" 2>&1 &
+  x_session_track $!
+  wait_for 5 eval 'xprop -root -f _E2E_MARK 8s -set _E2E_MARK ready; grep -q _E2E_MARK "$work/xev.log"' ||
+    fail "xev did not start: $(cat "$work/xev.log")"
+
+  keys Menu
+  wait_counters 0 1
+  press_prompt_letter || fail "the prompt's letter '$letter' after Menu was not judged correct"
+  wait_counters 1 1
+  if awk '/^MapNotify/ { map = 1 } /^$/ { map = 0 } map && /override YES/ { found = 1 }
+          END { exit !found }' "$work/xev.log"; then
+    fail "the Menu key opened a menu"
+  fi
+  exit_with_button
+  expect_lines "Label1=正確 :  1" "Label2=錯誤 :  1" "ended yes"
+  echo "Menu judged as one wrong key, no menu opened"
 }
 
 # The program under a real Cangjie input method ($1): IBus with its cangjie engine, or

@@ -19,6 +19,9 @@ KeyBox::KeyBox(QWidget* parent)
     // A learner whose Cangjie input method is on must still reach us with plain letter keys:
     // with input methods off for this box, key events come straight from the keyboard.
     setAttribute(Qt::WA_InputMethodEnabled, false);
+    // The box holds no text to cut or paste. A context menu would open over the window and
+    // take the keys, the Menu key itself among them (on X it asks for the menu first).
+    setContextMenuPolicy(Qt::PreventContextMenu);
     connect(watch_, &KeymapWatch::changed, this, [this] { keymap_.keymapChanged(); });
 }
 

@@ -19,8 +19,6 @@ class KeymapWatch;
 
 class KeyBox final : public QLineEdit {
     Q_OBJECT
-    // True while the box keeps Tab for itself rather than moving the focus on.
-    Q_PROPERTY(bool keepsTab READ keepsTab WRITE setKeepsTab)
 
 public:
     explicit KeyBox(QWidget* parent = nullptr);
@@ -29,9 +27,7 @@ public:
     // Where the keyboard's keymap is read from: the X server's or the Wayland
     // compositor's, by default.
     void setKeymapSource(KeymapCache::Source source);
-    bool keepsTab() const { return keepsTab_; }
-
-public slots:
+    // Whether the box keeps Tab for itself rather than moving the focus on.
     void setKeepsTab(bool keep) { keepsTab_ = keep; }
 
 signals:

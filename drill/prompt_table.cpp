@@ -5,6 +5,7 @@
 #include "drill/prompt_table.h"
 
 #include <algorithm>
+#include <array>
 
 namespace drill {
 namespace {
@@ -71,7 +72,5 @@ constexpr std::array<PromptEntry, PromptTable::kSize> kTable = makeTable();
 const PromptEntry& PromptTable::at(int number) {
     return kTable[static_cast<std::size_t>(std::clamp(number, 1, kSize) - 1)];
 }
-
-const std::array<PromptEntry, PromptTable::kSize>& PromptTable::entries() { return kTable; }
 
 }  // namespace drill

@@ -13,6 +13,7 @@
 #include "pictures/shape_table.h"
 #include "tests/pictures/cangjie_code_tables.h"
 #include "tests/pictures/project_shape_table.h"
+#include "tests/support/prompt_entries.h"
 
 namespace {
 
@@ -27,11 +28,11 @@ bool isLetterRow(const ShapeRow& row) { return row.name.size() == 1; }
 
 TEST(ShapeTable, HasOneRowPerPromptWithTheSameKey) {
     ASSERT_EQ(table().rows().size(), static_cast<size_t>(drill::PromptTable::kSize));
-    for (const drill::PromptEntry& entry : drill::PromptTable::entries()) {
+    for (const drill::PromptEntry& entry : drill::testing::allPromptEntries()) {
         const QString name = QString::fromUtf8(entry.pictureName.data(),
                                                static_cast<qsizetype>(entry.pictureName.size()));
         SCOPED_TRACE(name.toStdString());
-        const ShapeRow* const row = table().find(name);
+        const ShapeRow* const row = pictures_test::shapeNamed(name);
         ASSERT_NE(row, nullptr) << "no shape for this prompt";
         EXPECT_EQ(static_cast<int>(row->key), entry.keyCode);
     }
@@ -93,7 +94,7 @@ std::vector<std::string> rowNames(bool letters) {
 
 const ShapeRow& rowNamed(const std::string& name) {
     static const ShapeRow none;
-    const ShapeRow* const row = table().find(QString::fromStdString(name));
+    const ShapeRow* const row = pictures_test::shapeNamed(QString::fromStdString(name));
     return row ? *row : none;
 }
 

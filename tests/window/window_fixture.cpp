@@ -11,13 +11,13 @@
 #include <QTest>
 
 #include "app/connect_controller.h"
-#include "drill/prompt_table.h"
+#include "tests/support/prompt_entries.h"
 
 namespace window::testing {
 
 PictureFolder::PictureFolder(const QStringList& leftOut) {
     QStringList names{QStringLiteral("correct"), QStringLiteral("incorrect")};
-    for (const auto& entry : drill::PromptTable::entries()) {
+    for (const auto& entry : drill::testing::allPromptEntries()) {
         names << QString::fromUtf8(entry.pictureName.data(),
                                    static_cast<qsizetype>(entry.pictureName.size()));
     }

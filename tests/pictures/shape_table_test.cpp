@@ -9,7 +9,6 @@
 #include <QTemporaryDir>
 #include <algorithm>
 
-#include "drill/prompt_table.h"
 #include "pictures/shape_table.h"
 #include "tests/pictures/cangjie_code_tables.h"
 #include "tests/pictures/project_shape_table.h"
@@ -26,7 +25,9 @@ const ShapeTable& table() { return pictures_test::projectShapeTable(); }
 
 bool isLetterRow(const ShapeRow& row) { return row.name.size() == 1; }
 
-TEST(ShapeTable, HasOneRowPerPromptWithTheSameKey) {
+// The prompt table is written from the names in this table at build time; what the
+// derivation cannot carry is the key column, which must answer each prompt the same way.
+TEST(ShapeTable, EveryPromptIsARowWithTheSameKey) {
     ASSERT_EQ(table().rows().size(), static_cast<size_t>(drill::PromptTable::kSize));
     for (const drill::PromptEntry& entry : drill::testing::allPromptEntries()) {
         const QString name = QString::fromUtf8(entry.pictureName.data(),

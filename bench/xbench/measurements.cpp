@@ -17,11 +17,13 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "layout/form1_names.h"
+
 namespace xbench {
 
 namespace {
 
-const std::string kPromptRectLine = "rect Image3 ";
+const std::string kPromptRectLine = std::string("rect ") + layout::names::kImage3 + " ";
 constexpr auto kMapTimeout = std::chrono::seconds(30);
 constexpr auto kChangeTimeout = std::chrono::milliseconds(150);
 const std::string kTimeOverTitle = "Cangjie Drill";

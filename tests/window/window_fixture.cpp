@@ -129,8 +129,8 @@ void MainWindowTest::tick(QTimer& timer) {
 }
 
 void MainWindowTest::startDrill(int index) {
-    control<QComboBox>("Combo1")->setCurrentIndex(index);
-    control<QPushButton>("Command1")->click();
+    control<QComboBox>(names::kCombo1)->setCurrentIndex(index);
+    control<QPushButton>(names::kCommand1)->click();
     ASSERT_TRUE(timer1().isActive());
 }
 

@@ -144,10 +144,18 @@ MainWindow::MainWindow(QStringList pictureFolders, QWidget* parent)
 
 void MainWindow::buildControls() {
     const QFont counterFont = windowFont(kMingFace, kCounterPoints, true);
-    const QFont hintFont = windowFont(kKaiFace, kHintPoints, true);
-    const QFont bannerFont = windowFont(kBannerFace, kBannerPoints, false);
-
     // The key box first, so that the frame made later lies in front of it and hides it.
+    addKeyBox();
+    addPictureBoxes();
+    const QString durationHint = addBannerAndHints();
+    addDurationList(durationHint);
+    addButtons(counterFont);
+    addCounters(counterFont);
+    addResultsFrame(counterFont);
+    setStackingAndFocusOrder();
+}
+
+void MainWindow::addKeyBox() {
     text1_ = new KeyBox(this);
     connect(text1_, &KeyBox::keyDown, this, [this](std::int16_t code, std::int16_t shift) {
         route(&MainWindow::keyBoxKeyDown, code, shift);
@@ -155,29 +163,40 @@ void MainWindow::buildControls() {
     text1_->setObjectName(QLatin1StringView(names::kText1));
     text1_->setGeometry(layout::kText1);
     text1_->setAccessibleName(QString::fromUtf8(kKeyBoxName));
+}
 
+void MainWindow::addPictureBoxes() {
     image3_ = addPictureBox(names::kImage3, layout::kImage3);
     // The incorrect mark before the correct one: when both show, the correct mark is seen.
     image2_ = addPictureBox(names::kImage2, layout::kMark);
     image1_ = addPictureBox(names::kImage1, layout::kMark);
+}
 
-    addLabel(this, names::kLabel8_2, kBannerTitle, layout::kBannerTitle, Qt::AlignHCenter,
-             bannerFont);
-    addLabel(this, names::kLabel8_0, kBannerName, layout::kBannerName, Qt::AlignLeft, bannerFont);
-    setUpLabel(new TightLabel(QString::fromUtf8(kCreditLine), this), names::kLabel8_1,
-               layout::kCredit, Qt::AlignRight, bannerFont);
-    addLabel(this, names::kLabel9_1, kEscHint, layout::kEscHint, Qt::AlignRight, hintFont);
-    QLabel* const durationHint = addLabel(this, names::kLabel9_0, kDurationHint,
-                                          layout::kDurationHint, Qt::AlignLeft, hintFont);
+QString MainWindow::addBannerAndHints() {
+    const QFont hintFont = windowFont(kKaiFace, kHintPoints, true);
+    const QFont bannerFont = windowFont(kBannerFace, kBannerPoints, false);
+    // Made in this order, which is their stacking order; a braced list is evaluated in order.
+    const std::array banner{
+        addLabel(this, names::kLabel8_2, kBannerTitle, layout::kBannerTitle, Qt::AlignHCenter,
+                 bannerFont),
+        addLabel(this, names::kLabel8_0, kBannerName, layout::kBannerName, Qt::AlignLeft,
+                 bannerFont),
+        setUpLabel(new TightLabel(QString::fromUtf8(kCreditLine), this), names::kLabel8_1,
+                   layout::kCredit, Qt::AlignRight, bannerFont),
+        addLabel(this, names::kLabel9_1, kEscHint, layout::kEscHint, Qt::AlignRight, hintFont),
+        addLabel(this, names::kLabel9_0, kDurationHint, layout::kDurationHint, Qt::AlignLeft,
+                 hintFont),
+    };
     // The banner and hint labels are set to black; the others keep the default text colour.
-    for (const char* name : {names::kLabel8_0, names::kLabel8_1, names::kLabel8_2, names::kLabel9_0,
-                             names::kLabel9_1}) {
-        QLabel* const label = findChild<QLabel*>(QString::fromUtf8(name));
+    for (QLabel* const label : banner) {
         QPalette palette = label->palette();
         palette.setColor(QPalette::WindowText, Qt::black);
         label->setPalette(palette);
     }
+    return banner.back()->text();
+}
 
+void MainWindow::addDurationList(const QString& accessibleName) {
     combo1_ = new QComboBox(this);
     combo1_->setObjectName(QLatin1StringView(names::kCombo1));
     combo1_->setGeometry(layout::kCombo1);
@@ -186,10 +205,12 @@ void MainWindow::buildControls() {
         combo1_->addItem(fromUtf8(item.label));
     // A combo box selects its first item as soon as it has one; the list starts unchosen.
     combo1_->setCurrentIndex(-1);
-    combo1_->setAccessibleName(durationHint->text());
+    combo1_->setAccessibleName(accessibleName);
+}
 
+void MainWindow::addButtons(const QFont& font) {
     keyHold_ = new KeyHold(this);
-    command1_ = addButton(names::kCommand1, kStartText, layout::kCommand1, counterFont);
+    command1_ = addButton(names::kCommand1, kStartText, layout::kCommand1, font);
     connect(command1_, &QPushButton::clicked, this, [this] {
         route(&MainWindow::startClick);
         // Start has just disabled itself, and the focus has moved on to Exit until the first
@@ -197,33 +218,39 @@ void MainWindow::buildControls() {
         // (a double press) would click Exit and end the drill: keys wait for the first tick.
         if (timer1_.isActive()) keyHold_->hold();
     });
-    command2_ = addButton(names::kCommand2, kExitText, layout::kCommand2, counterFont);
+    command2_ = addButton(names::kCommand2, kExitText, layout::kCommand2, font);
     connect(command2_, &QPushButton::clicked, this, [this] { route(&MainWindow::exitClick); });
+}
 
+void MainWindow::addCounters(const QFont& font) {
     labels_[0] =
-        addLabel(this, names::kLabel1, kLiveLabelText, layout::kLabel1, Qt::AlignLeft, counterFont);
+        addLabel(this, names::kLabel1, kLiveLabelText, layout::kLabel1, Qt::AlignLeft, font);
     labels_[1] =
-        addLabel(this, names::kLabel2, kLiveLabelText, layout::kLabel2, Qt::AlignLeft, counterFont);
+        addLabel(this, names::kLabel2, kLiveLabelText, layout::kLabel2, Qt::AlignLeft, font);
     labels_[2] =
-        addLabel(this, names::kLabel3, kLiveLabelText, layout::kLabel3, Qt::AlignLeft, counterFont);
+        addLabel(this, names::kLabel3, kLiveLabelText, layout::kLabel3, Qt::AlignLeft, font);
+}
 
+void MainWindow::addResultsFrame(const QFont& font) {
     frame2_ = new QGroupBox(QString::fromUtf8(kResultsTitle), this);
     frame2_->setObjectName(QLatin1StringView(names::kFrame2));
     frame2_->setGeometry(layout::kFrame2);
     frame2_->setAutoFillBackground(true);  // opaque: it hides the key box behind it
     frame2_->setFocusPolicy(Qt::NoFocus);
-    labels_[3] = addLabel(frame2_, names::kLabel4, drill::kResultCorrectCaption, layout::kLabel4,
-                          Qt::AlignLeft, counterFont);
-    labels_[4] = addLabel(frame2_, names::kLabel5, drill::kResultWrongCaption, layout::kLabel5,
-                          Qt::AlignLeft, counterFont);
-    labels_[5] = addLabel(frame2_, names::kLabel6, drill::kResultSpeedCaption, layout::kLabel6,
-                          Qt::AlignLeft, counterFont);
-    labels_[6] = addLabel(frame2_, names::kLabel7, drill::kResultTimeCaption, layout::kLabel7,
-                          Qt::AlignLeft, counterFont);
     // The frame is opaque and hides what lies behind it; its labels show the frame's own
     // panel. Filled with the window colour they would stand out as four lighter boxes, since
     // the style draws a group box's panel a shade darker than a window.
+    labels_[3] = addLabel(frame2_, names::kLabel4, drill::kResultCorrectCaption, layout::kLabel4,
+                          Qt::AlignLeft, font);
+    labels_[4] = addLabel(frame2_, names::kLabel5, drill::kResultWrongCaption, layout::kLabel5,
+                          Qt::AlignLeft, font);
+    labels_[5] = addLabel(frame2_, names::kLabel6, drill::kResultSpeedCaption, layout::kLabel6,
+                          Qt::AlignLeft, font);
+    labels_[6] = addLabel(frame2_, names::kLabel7, drill::kResultTimeCaption, layout::kLabel7,
+                          Qt::AlignLeft, font);
+}
 
+void MainWindow::setStackingAndFocusOrder() {
     text1_->stackUnder(frame2_);
     image1_->raise();
 

@@ -189,6 +189,10 @@ struct StartupSeries {
     std::vector<double> warmCpuMs;
     std::vector<double> warmHwmKb;
     std::vector<double> coldHwmKb;
+    // Per round, the start-up divided by the floor's of the same round.
+    std::vector<double> warmRatios;
+    std::vector<double> coldRatios;
+    std::vector<double> warmCpuRatios;
     bool failed = false;
     std::string smaps;  // from its last warm run
 };
@@ -196,10 +200,6 @@ struct StartupSeries {
 struct StartupFigures {
     std::vector<Program> programs;  // ours, the floor, then the installed peers
     std::vector<StartupSeries> series;
-    // Per round, each program's start-up divided by the floor's of the same round.
-    std::vector<std::vector<double>> warmRatios;
-    std::vector<std::vector<double>> coldRatios;
-    std::vector<std::vector<double>> warmCpuRatios;
 };
 
 constexpr std::size_t kOurs = 0;
@@ -262,14 +262,14 @@ void addRound(StartupFigures& figures, const RoundResults& warm, const RoundResu
             if (!warm[i]->smaps.empty()) series.smaps = warm[i]->smaps;
             series.warmCpuMs.push_back(warm[i]->cpuMs);
             if (warm[kFloor]) {
-                figures.warmRatios[i].push_back(warm[i]->ms / warm[kFloor]->ms);
-                figures.warmCpuRatios[i].push_back(warm[i]->cpuMs / warm[kFloor]->cpuMs);
+                series.warmRatios.push_back(warm[i]->ms / warm[kFloor]->ms);
+                series.warmCpuRatios.push_back(warm[i]->cpuMs / warm[kFloor]->cpuMs);
             }
         }
         if (cold[i]) {
             series.coldMs.push_back(cold[i]->ms);
             series.coldHwmKb.push_back(static_cast<double>(cold[i]->hwmKb));
-            if (cold[kFloor]) figures.coldRatios[i].push_back(cold[i]->ms / cold[kFloor]->ms);
+            if (cold[kFloor]) series.coldRatios.push_back(cold[i]->ms / cold[kFloor]->ms);
         }
     }
 }
@@ -279,9 +279,6 @@ StartupFigures measureStartups(XSession& x, Run& run, const Program& ours, const
     figures.programs = startupPrograms(ours, floor);
     const std::size_t n = figures.programs.size();
     figures.series.resize(n);
-    figures.warmRatios.resize(n);
-    figures.coldRatios.resize(n);
-    figures.warmCpuRatios.resize(n);
     const fs::path work(run.options().workDir);
     const auto warmHome = [&work](std::size_t i) {
         return work / ("home-warm-" + std::to_string(i));
@@ -579,15 +576,15 @@ struct StartupMedians {
 StartupMedians startupMedians(const StartupFigures& startups) {
     StartupMedians m;
     m.taken = !startups.series[kOurs].failed && !startups.series[kFloor].failed &&
-              !startups.warmRatios[kOurs].empty();
+              !startups.series[kOurs].warmRatios.empty();
     for (std::size_t i = kFloor + 1; i < startups.programs.size(); ++i) {
         const StartupSeries& s = startups.series[i];
-        if (s.failed || startups.warmRatios[i].empty() || startups.coldRatios[i].empty()) {
+        if (s.failed || s.warmRatios.empty() || s.coldRatios.empty()) {
             m.peersTaken = false;
             continue;
         }
-        m.lowestPeerWarmRatio = std::min(m.lowestPeerWarmRatio, median(startups.warmRatios[i]));
-        m.lowestPeerColdRatio = std::min(m.lowestPeerColdRatio, median(startups.coldRatios[i]));
+        m.lowestPeerWarmRatio = std::min(m.lowestPeerWarmRatio, median(s.warmRatios));
+        m.lowestPeerColdRatio = std::min(m.lowestPeerColdRatio, median(s.coldRatios));
         m.lowestPeerHwm = std::min(m.lowestPeerHwm, median(s.warmHwmKb));
     }
     if (m.taken && m.peersTaken) m.floorHwm = median(startups.series[kFloor].warmHwmKb);
@@ -630,7 +627,7 @@ void addStartupRows(Table& table, const StartupFigures& startups, const StartupM
                   " (ms; ratio: median of the paired ratios)",
               "ratio <= 1.2, below every peer" + m.peerNote(fixed(m.lowestPeerWarmRatio, 2)),
               when(m.taken && m.peersTaken, [&] {
-                  const double ratio = median(startups.warmRatios[kOurs]);
+                  const double ratio = median(ours.warmRatios);
                   return Outcome{
                       fixed(median(ours.warmMs), 1), fixed(median(floor.warmMs), 1),
                       fixed(ratio, 2),
@@ -640,20 +637,20 @@ void addStartupRows(Table& table, const StartupFigures& startups, const StartupM
               "1b. start-up, cold home (new and empty every run), median of " + rounds +
                   " (ms; ratio: median of the paired ratios)",
               "report; below every peer" + m.peerNote(fixed(m.lowestPeerColdRatio, 2)),
-              when(m.taken && m.peersTaken && !startups.coldRatios[kOurs].empty(), [&] {
-                  const double ratio = median(startups.coldRatios[kOurs]);
+              when(m.taken && m.peersTaken && !ours.coldRatios.empty(), [&] {
+                  const double ratio = median(ours.coldRatios);
                   return Outcome{fixed(median(ours.coldMs), 1), fixed(median(floor.coldMs), 1),
                                  fixed(ratio, 2),
                                  met(!m.anyPeer() || ratio < m.lowestPeerColdRatio)};
               }));
-    const bool cpuTaken = m.taken && !startups.warmCpuRatios[kOurs].empty();
+    const bool cpuTaken = m.taken && !ours.warmCpuRatios.empty();
     addFigure(table,
               "1c. start-up CPU time to the window mapped, all threads, warm home, median of " +
                   rounds + " (ms; ratio: median of the paired ratios)",
               cpuTaken ? "report: 1a without the waits for a CPU" : "report", when(cpuTaken, [&] {
                   return Outcome{fixed(median(ours.warmCpuMs), 1),
                                  fixed(median(floor.warmCpuMs), 1),
-                                 fixed(median(startups.warmCpuRatios[kOurs]), 2), "-"};
+                                 fixed(median(ours.warmCpuRatios), 2), "-"};
               }));
     addFigure(table, "2a. peak RSS at the first window, warm home (MB)",
               "<= floor + 9 MB, below every peer" + m.peerNote(mb(m.lowestPeerHwm)),
@@ -765,17 +762,17 @@ void printPeerTable(const StartupFigures& startups, const std::optional<double>&
                  "peak RSS, warm (MB)", "against floor"});
     for (std::size_t i = 0; i < startups.programs.size(); ++i) {
         const StartupSeries& s = startups.series[i];
-        if (s.failed || s.warmMs.empty() || s.coldMs.empty() || startups.warmRatios[i].empty() ||
-            startups.coldRatios[i].empty()) {
+        if (s.failed || s.warmMs.empty() || s.coldMs.empty() || s.warmRatios.empty() ||
+            s.coldRatios.empty()) {
             peers.add({startups.programs[i].name, "FAILED", "-", "FAILED", "-", "FAILED", "-",
                        "FAILED", "-"});
             continue;
         }
         const double hwm = median(s.warmHwmKb);
         peers.add({startups.programs[i].name, fixed(median(s.warmMs), 1),
-                   fixed(median(startups.warmRatios[i]), 2), fixed(median(s.coldMs), 1),
-                   fixed(median(startups.coldRatios[i]), 2), fixed(median(s.warmCpuMs), 1),
-                   fixed(median(startups.warmCpuRatios[i]), 2), mb(hwm),
+                   fixed(median(s.warmRatios), 2), fixed(median(s.coldMs), 1),
+                   fixed(median(s.coldRatios), 2), fixed(median(s.warmCpuMs), 1),
+                   fixed(median(s.warmCpuRatios), 2), mb(hwm),
                    floorHwm ? (i == kFloor ? std::string("-") : signedMb(hwm - *floorHwm)) : "-"});
     }
     peers.print();

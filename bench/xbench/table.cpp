@@ -62,24 +62,12 @@ std::string mb(double kb) { return fixed(kb / kKb, 1); }
 
 std::string met(bool ok) { return ok ? "yes" : "**no**"; }
 
-struct Row {
-    std::string figure;
-    std::string ours;
-    std::string floor;
-    std::string ratio;
-    std::string target;
-    std::string met;
-};
-
 // The rows of one Markdown table, and what could not be measured.
 class Table {
 public:
     explicit Table(std::vector<std::string> header) : header_(std::move(header)) {}
 
     void add(std::vector<std::string> cells) { rows_.push_back(std::move(cells)); }
-    void addRow(const Row& row) {
-        add({row.figure, row.ours, row.floor, row.ratio, row.target, row.met});
-    }
 
     void print() const {
         printLine(header_);
@@ -169,14 +157,10 @@ Program withHome(Program program, const fs::path& home) {
         {"XDG_STATE_HOME", (home / ".local/state").string()},
     };
     auto& environment = program.environment;
-    environment.erase(
-        std::remove_if(environment.begin(), environment.end(),
-                       [&homeVariables](const auto& change) {
-                           return std::any_of(
-                               homeVariables.begin(), homeVariables.end(),
-                               [&change](const auto& home) { return home.first == change.first; });
-                       }),
-        environment.end());
+    std::erase_if(environment, [&homeVariables](const auto& change) {
+        return std::ranges::any_of(
+            homeVariables, [&change](const auto& home) { return home.first == change.first; });
+    });
     environment.insert(environment.end(), homeVariables.begin(), homeVariables.end());
     return program;
 }
@@ -605,10 +589,9 @@ struct Outcome {
 void addFigure(Table& table, const std::string& figure, const std::string& target,
                const std::optional<Outcome>& outcome) {
     if (outcome) {
-        table.addRow(
-            Row{figure, outcome->ours, outcome->floor, outcome->ratio, target, outcome->met});
+        table.add({figure, outcome->ours, outcome->floor, outcome->ratio, target, outcome->met});
     } else {
-        table.addRow(Row{figure, "FAILED", "-", "-", target, "**FAILED**"});
+        table.add({figure, "FAILED", "-", "-", target, "**FAILED**"});
     }
 }
 

@@ -9,6 +9,7 @@
 #include <cstdio>
 
 #include "layout/form1_layout.h"
+#include "layout/form1_names.h"
 
 FloorWindow::FloorWindow(QWidget* parent)
     : QWidget(parent), label_(new QLabel(QStringLiteral("floor"), this)) {
@@ -16,7 +17,7 @@ FloorWindow::FloorWindow(QWidget* parent)
     setFixedSize(layout::kClientSize);
     // Where the drill draws its prompt, and under the prompt box's name: the end-to-end key
     // figure grabs the same rectangle.
-    label_->setObjectName(QStringLiteral("Image3"));
+    label_->setObjectName(QLatin1StringView(layout::names::kImage3));
     label_->setGeometry(layout::kImage3);
     label_->setAlignment(Qt::AlignCenter);
     QFont font = label_->font();

@@ -29,6 +29,7 @@
 #include "drill/drill_controller.h"
 #include "drill/random_source.h"
 #include "layout/form1_layout.h"
+#include "layout/form1_names.h"
 #include "window/font_faces.h"
 #include "window/main_window.h"
 #include "window/picture_files.h"
@@ -52,10 +53,11 @@ struct RunningDrill {
         window.load();
         window.show();
         QApplication::processEvents();
-        keyBox = window.findChild<QWidget*>(QStringLiteral("Text1"));
-        prompt = window.findChild<QLabel*>(QStringLiteral("Image3"));
-        auto* const start = window.findChild<QPushButton*>(QStringLiteral("Command1"));
-        auto* const clock = window.findChild<QTimer*>(QStringLiteral("Timer1"));
+        keyBox = window.findChild<QWidget*>(QLatin1StringView(layout::names::kText1));
+        prompt = window.findChild<QLabel*>(QLatin1StringView(layout::names::kImage3));
+        auto* const start =
+            window.findChild<QPushButton*>(QLatin1StringView(layout::names::kCommand1));
+        auto* const clock = window.findChild<QTimer*>(QLatin1StringView(layout::names::kTimer1));
         if (keyBox == nullptr || prompt == nullptr || start == nullptr || clock == nullptr) return;
         // From Start to the first tick the window drops every key: wait for the tick. The
         // window's own handler runs first, as it was connected first.

@@ -78,45 +78,174 @@ double toDouble(const Decimal& d) {
 bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\n'; }
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
-// What a Chinese input method types in place of the characters of a number, in UTF-8: with
-// the input method on, the digit keys give full-width digits, the full stop key gives the
-// full-width or the ideographic full stop, and the space bar the ideographic space.
+// What a Chinese input method types in place of the characters of a number: with the input
+// method on, the digit keys give full-width digits, the full stop key gives the full-width or
+// the ideographic full stop.
 struct WideForm {
-    std::string_view utf8;
+    char32_t wide;
     char ascii;
 };
 constexpr std::array kWideForms{
-    WideForm{"\uff10", '0'}, WideForm{"\uff11", '1'}, WideForm{"\uff12", '2'},
-    WideForm{"\uff13", '3'}, WideForm{"\uff14", '4'}, WideForm{"\uff15", '5'},
-    WideForm{"\uff16", '6'}, WideForm{"\uff17", '7'}, WideForm{"\uff18", '8'},
-    WideForm{"\uff19", '9'}, WideForm{"\uff0b", '+'}, WideForm{"\uff0d", '-'},
-    WideForm{"\uff0e", '.'}, WideForm{"\u3002", '.'}, WideForm{"\u3000", ' '},
-    WideForm{"\uff45", 'e'}, WideForm{"\uff25", 'E'},
+    WideForm{U'\uff10', '0'}, WideForm{U'\uff11', '1'}, WideForm{U'\uff12', '2'},
+    WideForm{U'\uff13', '3'}, WideForm{U'\uff14', '4'}, WideForm{U'\uff15', '5'},
+    WideForm{U'\uff16', '6'}, WideForm{U'\uff17', '7'}, WideForm{U'\uff18', '8'},
+    WideForm{U'\uff19', '9'}, WideForm{U'\uff0b', '+'}, WideForm{U'\uff0d', '-'},
+    WideForm{U'\uff0e', '.'}, WideForm{U'\u3002', '.'}, WideForm{U'\uff45', 'e'},
+    WideForm{U'\uff25', 'E'},
 };
 
-// The text with every wide form replaced by its ASCII character; everything else, Chinese
-// numerals included, is left as it is and so ends the number.
-std::string narrowed(std::string_view text) {
+// Every space separator shows as a gap, so each is a blank like the ASCII space; the space bar
+// of an input method types the ideographic one.
+bool isUnicodeSpace(char32_t c) {
+    return c == U'\u00a0' || c == U'\u1680' || (c >= U'\u2000' && c <= U'\u200a') ||
+           c == U'\u202f' || c == U'\u205f' || c == U'\u3000';
+}
+
+// Format characters show nothing where they stand, so a pasted text that carries them reads
+// as the learner sees it: the soft hyphen, directional marks, embeddings and isolates,
+// zero-width spaces and joiners, the word joiner and invisible operators, the byte-order mark
+// and the tag characters. The Arabic number signs are format characters too but are seen.
+bool isInvisibleFormat(char32_t c) {
+    return c == U'\u00ad' || c == U'\u061c' || c == U'\u180e' ||
+           (c >= U'\u200b' && c <= U'\u200f') || (c >= U'\u202a' && c <= U'\u202e') ||
+           (c >= U'\u2060' && c <= U'\u2064') || (c >= U'\u2066' && c <= U'\u206f') ||
+           c == U'\ufeff' || c == U'\U000e0001' || (c >= U'\U000e0020' && c <= U'\U000e007f');
+}
+
+struct CodePoint {
+    char32_t value;
+    std::size_t length;  // 0 when the bytes are no well-formed UTF-8 sequence
+};
+
+// The multi-byte UTF-8 sequence at the start of text.
+CodePoint decodeMultiByte(std::string_view text) {
+    const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[k]); };
+    const unsigned char lead = byte(0);
+    const std::size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC2 ? 2 : 0;
+    if (length == 0 || lead > 0xF4 || text.size() < length) return {0, 0};
+    char32_t value = lead & (0x7F >> length);
+    for (std::size_t k = 1; k < length; ++k) {
+        if ((byte(k) & 0xC0) != 0x80) return {0, 0};
+        value = (value << 6) | (byte(k) & 0x3F);
+    }
+    constexpr std::array<char32_t, 5> kSmallest{0, 0, 0x80, 0x800, 0x10000};
+    if (value < kSmallest[length] || value > 0x10FFFF || (value >= 0xD800 && value <= 0xDFFF))
+        return {0, 0};
+    return {value, length};
+}
+
+// The text as the reader sees it: every wide form as its ASCII character, every Unicode space
+// as a blank, invisible format characters gone. Everything else, Chinese numerals, control
+// characters and bytes that are no UTF-8 included, is left as it is and so ends the number.
+std::string asSeen(std::string_view text) {
     std::string out;
     out.reserve(text.size());
     std::size_t i = 0;
     while (i < text.size()) {
-        // Every wide form is three bytes long and starts with a lead byte of 0xE0 or more.
-        if (static_cast<unsigned char>(text[i]) < 0xE0) {
+        if (static_cast<unsigned char>(text[i]) < 0x80) {
             out += text[i++];
             continue;
         }
-        const auto form = std::find_if(
-            kWideForms.begin(), kWideForms.end(),
-            [&](const WideForm& f) { return text.substr(i, f.utf8.size()) == f.utf8; });
-        if (form == kWideForms.end()) {
+        const CodePoint c = decodeMultiByte(text.substr(i));
+        if (c.length == 0) {
             out += text[i++];
-        } else {
-            out += form->ascii;
-            i += form->utf8.size();
+            continue;
         }
+        const auto form = std::find_if(kWideForms.begin(), kWideForms.end(),
+                                       [&](const WideForm& f) { return f.wide == c.value; });
+        if (form != kWideForms.end()) {
+            out += form->ascii;
+        } else if (isUnicodeSpace(c.value)) {
+            out += ' ';
+        } else if (!isInvisibleFormat(c.value)) {
+            out += text.substr(i, c.length);
+        }
+        i += c.length;
     }
     return out;
+}
+
+// A position in the seen text that steps over the blanks after each character it takes.
+class Cursor {
+public:
+    explicit Cursor(std::string_view text) : text_(text) { skipBlanks(); }
+
+    bool at(char c) const { return i_ < text_.size() && text_[i_] == c; }
+    bool atDigit() const { return i_ < text_.size() && isDigit(text_[i_]); }
+    char take() {
+        const char c = text_[i_++];
+        skipBlanks();
+        return c;
+    }
+
+private:
+    void skipBlanks() {
+        while (i_ < text_.size() && isBlank(text_[i_])) ++i_;
+    }
+
+    std::string_view text_;
+    std::size_t i_ = 0;
+};
+
+// The sign, digits and decimal point of a number, ready for from_chars, and where its first
+// significant digit stands, to tell overflow from underflow.
+struct Mantissa {
+    std::string text;
+    bool anyDigit = false;
+    int integerDigits = 0;  // from the first significant one
+    int fractionZeros = 0;  // before the first significant one
+};
+
+Mantissa readMantissa(Cursor& at) {
+    Mantissa m;
+    if (at.at('+') || at.at('-')) {
+        if (at.take() == '-') m.text += '-';
+    }
+    while (at.atDigit()) {
+        const char c = at.take();
+        if (m.integerDigits > 0 || c != '0') ++m.integerDigits;
+        m.text += c;
+        m.anyDigit = true;
+    }
+    if (!at.at('.')) return m;
+    m.text += at.take();
+    bool significant = false;
+    while (at.atDigit()) {
+        const char c = at.take();
+        significant = significant || c != '0';
+        if (!significant) ++m.fractionZeros;
+        m.text += c;
+        m.anyDigit = true;
+    }
+    return m;
+}
+
+// The power of ten after "e", 0 when there is none; saturated, since anything past a few
+// hundred is already beyond a double.
+long long readExponent(Cursor& at) {
+    if (!at.at('e') && !at.at('E')) return 0;
+    at.take();
+    bool negative = false;
+    if (at.at('+') || at.at('-')) negative = at.take() == '-';
+    long long exponent = 0;
+    while (at.atDigit()) {
+        const int digit = at.take() - '0';
+        if (exponent < 100000) exponent = exponent * 10 + digit;
+    }
+    return negative ? -exponent : exponent;
+}
+
+// The correctly rounded double from_chars gives, or the infinity or zero it was out of range
+// for.
+double toNumber(const Mantissa& m, long long exponent) {
+    const std::string number = m.text + 'e' + std::to_string(exponent);
+    double value = 0.0;
+    const auto [ptr, ec] = std::from_chars(number.data(), number.data() + number.size(), value);
+    if (ec != std::errc::result_out_of_range) return value;
+    const long long magnitude10 =
+        m.integerDigits > 0 ? exponent + m.integerDigits : exponent - m.fractionZeros;
+    const double magnitude = magnitude10 > 0 ? std::numeric_limits<double>::infinity() : 0.0;
+    return number.front() == '-' ? -magnitude : magnitude;
 }
 
 }  // namespace
@@ -155,77 +284,11 @@ double RoundedSpeed(double x) {
 }
 
 double LeadingNumber(std::string_view typed) {
-    const std::string narrowText = narrowed(typed);
-    const std::string_view text = narrowText;
-    // Gather the characters of the leading number with the blanks taken out, then let
-    // from_chars do the correctly rounded conversion.
-    std::string number;
-    std::size_t i = 0;
-    const auto skipBlanks = [&] {
-        while (i < text.size() && isBlank(text[i])) ++i;
-    };
-    skipBlanks();
-    if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
-        if (text[i] == '-') number += '-';
-        ++i;
-        skipBlanks();
-    }
-    bool anyDigit = false;
-    // Where the first significant digit stands, to tell overflow from underflow below.
-    int integerDigits = 0;
-    int fractionZeros = 0;
-    for (; i < text.size(); ++i, skipBlanks()) {
-        if (i >= text.size() || !isDigit(text[i])) break;
-        if (integerDigits > 0 || text[i] != '0') ++integerDigits;
-        number += text[i];
-        anyDigit = true;
-    }
-    if (i < text.size() && text[i] == '.') {
-        number += '.';
-        ++i;
-        bool significant = false;
-        for (skipBlanks(); i < text.size() && isDigit(text[i]); ++i, skipBlanks()) {
-            significant = significant || text[i] != '0';
-            if (!significant) ++fractionZeros;
-            number += text[i];
-            anyDigit = true;
-        }
-    }
-    if (!anyDigit) return 0.0;
-
-    long long exponent = 0;
-    if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
-        std::size_t j = i + 1;
-        const auto skip = [&] {
-            while (j < text.size() && isBlank(text[j])) ++j;
-        };
-        skip();
-        bool negativeExponent = false;
-        if (j < text.size() && (text[j] == '+' || text[j] == '-')) {
-            negativeExponent = text[j] == '-';
-            ++j;
-            skip();
-        }
-        // Saturate: anything past a few hundred is already beyond a double.
-        for (; j < text.size() && isDigit(text[j]); ++j, skip()) {
-            if (exponent < 100000) exponent = exponent * 10 + (text[j] - '0');
-        }
-        if (negativeExponent) exponent = -exponent;
-    }
-    number += 'e';
-    number += std::to_string(exponent);
-
-    double value = 0.0;
-    const auto [ptr, ec] = std::from_chars(number.data(), number.data() + number.size(), value);
-    if (ec == std::errc::result_out_of_range) {
-        const bool negative = number.front() == '-';
-        const long long magnitude10 =
-            integerDigits > 0 ? exponent + integerDigits : exponent - fractionZeros;
-        const bool tooLarge = magnitude10 > 0;
-        const double magnitude = tooLarge ? std::numeric_limits<double>::infinity() : 0.0;
-        return negative ? -magnitude : magnitude;
-    }
-    return value;
+    const std::string seen = asSeen(typed);
+    Cursor at(seen);
+    const Mantissa mantissa = readMantissa(at);
+    if (!mantissa.anyDigit) return 0.0;
+    return toNumber(mantissa, readExponent(at));
 }
 
 std::optional<std::int16_t> SecondsToTicks(double seconds) {

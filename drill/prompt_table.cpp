@@ -5,21 +5,21 @@
 #include "drill/prompt_table.h"
 
 #include <algorithm>
+#include <array>
 
 namespace drill {
 namespace {
 
 // The letters in keyboard order without 'x', with how many further shapes each stands
-// for. The further shapes come first (a1, a2, b1 ... y4), then the bare letters.
+// for. The further shapes come first (a1, a2, b1 ... y4), then the bare letters. The rows are
+// written at configure time from the names in pictures/shapes.tsv.
 struct LetterShapes {
     char letter;
     int count;
 };
-constexpr std::array<LetterShapes, 24> kLetters{{
-    {'a', 2}, {'b', 4}, {'c', 3}, {'d', 2}, {'e', 3}, {'f', 4}, {'g', 2}, {'h', 3},
-    {'i', 3}, {'j', 1}, {'k', 3}, {'l', 4}, {'m', 4}, {'n', 6}, {'o', 5}, {'p', 6},
-    {'q', 3}, {'r', 1}, {'s', 4}, {'t', 6}, {'u', 3}, {'v', 4}, {'w', 2}, {'y', 4},
-}};
+constexpr auto kLetters = std::to_array<LetterShapes>({
+#include "prompt_letters.inc"
+});
 
 constexpr int kShapeRows = [] {
     int total = 0;
@@ -71,7 +71,5 @@ constexpr std::array<PromptEntry, PromptTable::kSize> kTable = makeTable();
 const PromptEntry& PromptTable::at(int number) {
     return kTable[static_cast<std::size_t>(std::clamp(number, 1, kSize) - 1)];
 }
-
-const std::array<PromptEntry, PromptTable::kSize>& PromptTable::entries() { return kTable; }
 
 }  // namespace drill

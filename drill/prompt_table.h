@@ -5,7 +5,6 @@
 // Everything the drill can show: its pictures, each with the letter key that answers it.
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <string_view>
 
@@ -25,7 +24,6 @@ public:
 
     // Number 1 to kSize. Any other number gives the nearest end of the table.
     static const PromptEntry& at(int number);
-    static const std::array<PromptEntry, kSize>& entries();
 };
 
 }  // namespace drill

@@ -5,10 +5,13 @@
 // Any text typed into the duration box: the drill either starts with a length that fits,
 // or stays idle with the out-of-range message. Never anything else. And the text a Chinese
 // input method types for the same keys (full-width digits, signs and "e", full-width or
-// ideographic full stops, ideographic spaces) reads as the same number.
+// ideographic full stops, ideographic spaces) reads as the same number, and so does the text
+// as pasted from elsewhere: its blanks other Unicode spaces, invisible format characters
+// between any two characters.
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <iterator>
 #include <string>
 #include <string_view>
 
@@ -51,6 +54,28 @@ std::string widened(std::string_view text) {
     return out;
 }
 
+// The text with each ASCII space as another Unicode space and an invisible format character
+// before every character and at the end; never inside a UTF-8 sequence, so what the text
+// shows is unchanged.
+std::string pasted(std::string_view text) {
+    constexpr std::string_view kSpaces[] = {"\u00a0", "\u2003", "\u202f", "\u205f"};
+    constexpr std::string_view kInvisible[] = {"\u200e", "\u200b", "\ufeff",
+                                               "\u2060", "\u200f", "\u061c"};
+    std::string out;
+    std::size_t k = 0;
+    for (const char c : text) {
+        const bool continuation = (static_cast<unsigned char>(c) & 0xC0) == 0x80;
+        if (!continuation) out += kInvisible[k++ % std::size(kInvisible)];
+        if (c == ' ') {
+            out += kSpaces[k % std::size(kSpaces)];
+        } else {
+            out += c;
+        }
+    }
+    out += kInvisible[k % std::size(kInvisible)];
+    return out;
+}
+
 bool sameNumber(double a, double b) { return a == b || (std::isnan(a) && std::isnan(b)); }
 
 }  // namespace
@@ -71,6 +96,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (window.ended) __builtin_trap();
     const double seconds = drill::LeadingNumber(answer);
     if (!sameNumber(drill::LeadingNumber(widened(answer)), seconds)) __builtin_trap();
+    if (!sameNumber(drill::LeadingNumber(pasted(answer)), seconds)) __builtin_trap();
     const auto ticks = drill::SecondsToTicks(seconds);
     if (window.clockTimerEnabled) {
         // Started: one prompt, a length of 1 to 32,767 ticks, as the text says.

@@ -101,14 +101,6 @@ std::optional<QRawFont> ShapePainter::loadFace(QString* error) {
 
 ShapePainter::ShapePainter(QRawFont face) : face_(std::move(face)) {}
 
-QString ShapePainter::glyphText(const ShapeRow& row) {
-    if (row.drawing) return row.drawing->sourceText();
-    QString glyphs;
-    for (const char32_t cp : row.text.toUcs4())
-        if (!isDescriptionOperator(cp)) glyphs += QString::fromUcs4(&cp, 1);
-    return glyphs;
-}
-
 std::optional<QPainterPath> ShapePainter::glyphPath(char32_t codepoint, QString* error) const {
     const QString text = QString::fromUcs4(&codepoint, 1);
     const QList<quint32> glyphs = face_.glyphIndexesForString(text);

@@ -44,9 +44,6 @@ public:
 
     explicit ShapePainter(QRawFont face);
 
-    // The code points whose outlines make up the shape.
-    static QString glyphText(const ShapeRow& row);
-
     // The shape's outline in pixels of a 1000-pixel em, before it is fitted into a picture.
     std::optional<QPainterPath> outline(const ShapeRow& row, QString* error) const;
 

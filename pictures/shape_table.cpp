@@ -119,10 +119,4 @@ std::optional<ShapeTable> ShapeTable::read(const QString& path, QString* error) 
     return table;
 }
 
-const ShapeRow* ShapeTable::find(const QString& name) const {
-    for (const ShapeRow& row : rows_)
-        if (row.name == name) return &row;
-    return nullptr;
-}
-
 }  // namespace pictures

@@ -43,7 +43,6 @@ public:
     static std::optional<ShapeTable> read(const QString& path, QString* error);
 
     const std::vector<ShapeRow>& rows() const { return rows_; }
-    const ShapeRow* find(const QString& name) const;
 
 private:
     std::vector<ShapeRow> rows_;

@@ -24,6 +24,7 @@
 #include "drill/duration_list.h"
 #include "drill/texts.h"
 #include "layout/form1_layout.h"
+#include "layout/form1_names.h"
 #include "layout/form1_texts.h"
 #include "window/font_faces.h"
 #include "window/form1_background.h"
@@ -37,6 +38,8 @@
 
 namespace window {
 namespace {
+
+namespace names = layout::names;
 
 // The program's warnings: Qt's message handler writes them to standard error, and
 // QT_LOGGING_RULES can silence them.
@@ -103,7 +106,7 @@ MainWindow::MainWindow(QStringList pictureFolders, QWidget* parent)
     : QWidget(parent), pictureFolders_(std::move(pictureFolders)) {
     // Every control and box of the window inherits it.
     setFont(plainlyRendered(font()));
-    setObjectName(QStringLiteral("Form1"));
+    setObjectName(QLatin1StringView(names::kForm1));
     setWindowTitle(QString::fromUtf8(kCaption));
     // A fixed border: no resizing and no maximise box.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -113,7 +116,7 @@ MainWindow::MainWindow(QStringList pictureFolders, QWidget* parent)
     buildControls();
 
     timer1_.setParent(this);
-    timer1_.setObjectName(QStringLiteral("Timer1"));
+    timer1_.setObjectName(QLatin1StringView(names::kTimer1));
     timer1_.setInterval(kClockIntervalMs);
     timer1_.setTimerType(Qt::PreciseTimer);
     connect(&timer1_, &QTimer::timeout, this, [this] {
@@ -124,7 +127,7 @@ MainWindow::MainWindow(QStringList pictureFolders, QWidget* parent)
     });
 
     timer2_.setParent(this);
-    timer2_.setObjectName(QStringLiteral("Timer2"));
+    timer2_.setObjectName(QLatin1StringView(names::kTimer2));
     timer2_.setInterval(kMarkIntervalMs);
     // A coarse timer may fire up to 5 % late, and a mark would stay on screen longer than
     // its second.
@@ -134,50 +137,73 @@ MainWindow::MainWindow(QStringList pictureFolders, QWidget* parent)
 
 void MainWindow::buildControls() {
     const QFont counterFont = windowFont(kMingFace, kCounterPoints, true);
-    const QFont hintFont = windowFont(kKaiFace, kHintPoints, true);
-    const QFont bannerFont = windowFont(kBannerFace, kBannerPoints, false);
-
     // The key box first, so that the frame made later lies in front of it and hides it.
+    addKeyBox();
+    addPictureBoxes();
+    const QString durationHint = addBannerAndHints();
+    addDurationList(durationHint);
+    addButtons(counterFont);
+    addCounters(counterFont);
+    addResultsFrame(counterFont);
+    setStackingAndFocusOrder();
+}
+
+void MainWindow::addKeyBox() {
     text1_ = new KeyBox(this);
     // Straight on to the window's own signal: a key passes through nothing of the window
     // on its way to the drill. Once the program has ended the box says nothing more.
     connect(text1_, &KeyBox::keyDown, this, &MainWindow::keyBoxKeyDown);
-    text1_->setObjectName(QStringLiteral("Text1"));
+    text1_->setObjectName(QLatin1StringView(names::kText1));
     text1_->setGeometry(layout::kText1);
     text1_->setAccessibleName(QString::fromUtf8(kKeyBoxName));
+}
 
-    image3_ = addPictureBox("Image3", layout::kImage3);
+void MainWindow::addPictureBoxes() {
+    image3_ = addPictureBox(names::kImage3, layout::kImage3);
     // The incorrect mark before the correct one: when both show, the correct mark is seen.
-    image2_ = addPictureBox("Image2", layout::kMark);
-    image1_ = addPictureBox("Image1", layout::kMark);
+    image2_ = addPictureBox(names::kImage2, layout::kMark);
+    image1_ = addPictureBox(names::kImage1, layout::kMark);
+}
 
-    addLabel(this, "Label8(2)", kBannerTitle, layout::kBannerTitle, Qt::AlignHCenter, bannerFont);
-    addLabel(this, "Label8(0)", kBannerName, layout::kBannerName, Qt::AlignLeft, bannerFont);
-    setUpLabel(new TightLabel(QString::fromUtf8(kCreditLine), this), "Label8(1)", layout::kCredit,
-               Qt::AlignRight, bannerFont);
-    addLabel(this, "Label9(1)", kEscHint, layout::kEscHint, Qt::AlignRight, hintFont);
-    QLabel* const durationHint =
-        addLabel(this, "Label9(0)", kDurationHint, layout::kDurationHint, Qt::AlignLeft, hintFont);
+QString MainWindow::addBannerAndHints() {
+    const QFont hintFont = windowFont(kKaiFace, kHintPoints, true);
+    const QFont bannerFont = windowFont(kBannerFace, kBannerPoints, false);
+    // Made in this order, which is their stacking order; a braced list is evaluated in order.
+    const std::array banner{
+        addLabel(this, names::kLabel8_2, kBannerTitle, layout::kBannerTitle, Qt::AlignHCenter,
+                 bannerFont),
+        addLabel(this, names::kLabel8_0, kBannerName, layout::kBannerName, Qt::AlignLeft,
+                 bannerFont),
+        setUpLabel(new TightLabel(QString::fromUtf8(kCreditLine), this), names::kLabel8_1,
+                   layout::kCredit, Qt::AlignRight, bannerFont),
+        addLabel(this, names::kLabel9_1, kEscHint, layout::kEscHint, Qt::AlignRight, hintFont),
+        addLabel(this, names::kLabel9_0, kDurationHint, layout::kDurationHint, Qt::AlignLeft,
+                 hintFont),
+    };
     // The banner and hint labels are set to black; the others keep the default text colour.
-    for (const char* name : {"Label8(0)", "Label8(1)", "Label8(2)", "Label9(0)", "Label9(1)"}) {
-        QLabel* const label = findChild<QLabel*>(QString::fromUtf8(name));
+    for (QLabel* const label : banner) {
         QPalette palette = label->palette();
         palette.setColor(QPalette::WindowText, Qt::black);
         label->setPalette(palette);
     }
+    return banner.back()->text();
+}
 
+void MainWindow::addDurationList(const QString& accessibleName) {
     combo1_ = new QComboBox(this);
-    combo1_->setObjectName(QStringLiteral("Combo1"));
+    combo1_->setObjectName(QLatin1StringView(names::kCombo1));
     combo1_->setGeometry(layout::kCombo1);
     combo1_->setEditable(false);
     for (const drill::DurationItem& item : drill::kDurationItems)
         combo1_->addItem(fromUtf8(item.label));
     // A combo box selects its first item as soon as it has one; the list starts unchosen.
     combo1_->setCurrentIndex(-1);
-    combo1_->setAccessibleName(durationHint->text());
+    combo1_->setAccessibleName(accessibleName);
+}
 
+void MainWindow::addButtons(const QFont& font) {
     keyHold_ = new KeyHold(this);
-    command1_ = addButton("Command1", kStartText, layout::kCommand1, counterFont);
+    command1_ = addButton(names::kCommand1, kStartText, layout::kCommand1, font);
     connect(command1_, &QPushButton::clicked, this, [this] {
         route(&MainWindow::startClick);
         // Start has just disabled itself, and the focus has moved on to Exit until the first
@@ -185,33 +211,39 @@ void MainWindow::buildControls() {
         // (a double press) would click Exit and end the drill: keys wait for the first tick.
         if (timer1_.isActive()) keyHold_->hold();
     });
-    command2_ = addButton("Command2", kExitText, layout::kCommand2, counterFont);
+    command2_ = addButton(names::kCommand2, kExitText, layout::kCommand2, font);
     connect(command2_, &QPushButton::clicked, this, [this] { route(&MainWindow::exitClick); });
+}
 
+void MainWindow::addCounters(const QFont& font) {
     labels_[0] =
-        addLabel(this, "Label1", kLiveLabelText, layout::kLabel1, Qt::AlignLeft, counterFont);
+        addLabel(this, names::kLabel1, kLiveLabelText, layout::kLabel1, Qt::AlignLeft, font);
     labels_[1] =
-        addLabel(this, "Label2", kLiveLabelText, layout::kLabel2, Qt::AlignLeft, counterFont);
+        addLabel(this, names::kLabel2, kLiveLabelText, layout::kLabel2, Qt::AlignLeft, font);
     labels_[2] =
-        addLabel(this, "Label3", kLiveLabelText, layout::kLabel3, Qt::AlignLeft, counterFont);
+        addLabel(this, names::kLabel3, kLiveLabelText, layout::kLabel3, Qt::AlignLeft, font);
+}
 
+void MainWindow::addResultsFrame(const QFont& font) {
     frame2_ = new QGroupBox(QString::fromUtf8(kResultsTitle), this);
-    frame2_->setObjectName(QStringLiteral("Frame2"));
+    frame2_->setObjectName(QLatin1StringView(names::kFrame2));
     frame2_->setGeometry(layout::kFrame2);
     frame2_->setAutoFillBackground(true);  // opaque: it hides the key box behind it
     frame2_->setFocusPolicy(Qt::NoFocus);
-    labels_[3] = addLabel(frame2_, "Label4", drill::kResultCorrectCaption, layout::kLabel4,
-                          Qt::AlignLeft, counterFont);
-    labels_[4] = addLabel(frame2_, "Label5", drill::kResultWrongCaption, layout::kLabel5,
-                          Qt::AlignLeft, counterFont);
-    labels_[5] = addLabel(frame2_, "Label6", drill::kResultSpeedCaption, layout::kLabel6,
-                          Qt::AlignLeft, counterFont);
-    labels_[6] = addLabel(frame2_, "Label7", drill::kResultTimeCaption, layout::kLabel7,
-                          Qt::AlignLeft, counterFont);
     // The frame is opaque and hides what lies behind it; its labels show the frame's own
     // panel. Filled with the window colour they would stand out as four lighter boxes, since
     // the style draws a group box's panel a shade darker than a window.
+    labels_[3] = addLabel(frame2_, names::kLabel4, drill::kResultCorrectCaption, layout::kLabel4,
+                          Qt::AlignLeft, font);
+    labels_[4] = addLabel(frame2_, names::kLabel5, drill::kResultWrongCaption, layout::kLabel5,
+                          Qt::AlignLeft, font);
+    labels_[5] = addLabel(frame2_, names::kLabel6, drill::kResultSpeedCaption, layout::kLabel6,
+                          Qt::AlignLeft, font);
+    labels_[6] = addLabel(frame2_, names::kLabel7, drill::kResultTimeCaption, layout::kLabel7,
+                          Qt::AlignLeft, font);
+}
 
+void MainWindow::setStackingAndFocusOrder() {
     text1_->stackUnder(frame2_);
     image1_->raise();
 

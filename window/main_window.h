@@ -75,6 +75,15 @@ protected:
 
 private:
     void buildControls();
+    void addKeyBox();
+    void addPictureBoxes();
+    // Returns the duration hint, which also names the duration list for screen readers.
+    QString addBannerAndHints();
+    void addDurationList(const QString& accessibleName);
+    void addButtons(const QFont& font);
+    void addCounters(const QFont& font);
+    void addResultsFrame(const QFont& font);
+    void setStackingAndFocusOrder();
     QLabel* addLabel(QWidget* parent, const char* name, std::string_view text, QRect rect,
                      Qt::Alignment alignment, const QFont& font);
     QLabel* setUpLabel(QLabel* label, const char* name, QRect rect, Qt::Alignment alignment,

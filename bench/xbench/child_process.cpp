@@ -67,13 +67,15 @@ ChildProcess::~ChildProcess() {
     if (readFd_ >= 0) close(readFd_);
 }
 
-std::vector<std::string> ChildProcess::takeLines() {
+void ChildProcess::readAvailable() {
     char buffer[4096];
-    for (;;) {
-        const ssize_t n = read(readFd_, buffer, sizeof buffer);
-        if (n <= 0) break;
+    for (ssize_t n; (n = read(readFd_, buffer, sizeof buffer)) > 0;) {
         partial_.append(buffer, static_cast<std::size_t>(n));
     }
+}
+
+std::vector<std::string> ChildProcess::takeLines() {
+    readAvailable();
     std::vector<std::string> lines;
     std::size_t start = 0;
     for (std::size_t end; (end = partial_.find('\n', start)) != std::string::npos;
@@ -107,20 +109,14 @@ std::optional<int> ChildProcess::waitForExit(std::chrono::seconds timeout) {
     while (running() && std::chrono::steady_clock::now() < deadline) {
         pollfd fd{readFd_, POLLIN, 0};
         poll(&fd, 1, 50);
-        char buffer[4096];
-        for (ssize_t n; (n = read(readFd_, buffer, sizeof buffer)) > 0;) {
-            partial_.append(buffer, static_cast<std::size_t>(n));
-        }
+        readAvailable();
     }
     stop();
     return exitStatus_;
 }
 
 std::string ChildProcess::takeOutput() {
-    char buffer[4096];
-    for (ssize_t n; (n = read(readFd_, buffer, sizeof buffer)) > 0;) {
-        partial_.append(buffer, static_cast<std::size_t>(n));
-    }
+    readAvailable();
     return std::exchange(partial_, {});
 }
 

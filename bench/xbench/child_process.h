@@ -60,6 +60,9 @@ public:
     void stop();
 
 private:
+    // Appends what the pipe holds now to partial_, without blocking.
+    void readAvailable();
+
     static inline int stderrFd_ = -1;
     pid_t pid_ = -1;
     std::optional<int> exitStatus_;  // once reaped, when it exited by itself

@@ -17,11 +17,13 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "layout/form1_names.h"
+
 namespace xbench {
 
 namespace {
 
-const std::string kPromptRectLine = "rect Image3 ";
+const std::string kPromptRectLine = std::string("rect ") + layout::names::kImage3 + " ";
 constexpr auto kMapTimeout = std::chrono::seconds(30);
 constexpr auto kChangeTimeout = std::chrono::milliseconds(150);
 const std::string kTimeOverTitle = "Cangjie Drill";
@@ -34,6 +36,9 @@ std::optional<MappedWindow> sleepWatching(XSession& x, Clock::duration length,
                                           const std::string& title) {
     return x.waitForMap(Clock::now() + length, title);
 }
+
+// Sleeps, reading the events.
+void sleepFor(XSession& x, Clock::duration length) { sleepWatching(x, length, kNoTitle); }
 
 struct Rect {
     int x = 0;
@@ -76,7 +81,7 @@ Started start(XSession& x, const Program& program, Clock::duration settle) {
     Started started{std::move(child), *mapped, mapped->at - t0, *toMap, std::nullopt};
     // No window manager hands out the keyboard here: do what one would.
     x.focus(started.window.id);
-    sleepWatching(x, settle, kNoTitle);
+    sleepFor(x, settle);
     if (!started.child->running()) throw std::runtime_error(program.name + " ended by itself");
     // Printed when the window showed, before anything else the program says.
     started.prompt = promptRect(*started.child);
@@ -140,6 +145,33 @@ std::chrono::milliseconds seconds(double s) {
     return std::chrono::milliseconds(static_cast<long>(s * 1000));
 }
 
+// The CPU a program left alone uses over idleForS, in % of one core. A window titled
+// `endsIt` opening meanwhile means the program was not left alone: that throws.
+double idleCpuPercent(XSession& x, const ChildProcess& child, double idleForS,
+                      const std::string& endsIt) {
+    const double cpu0 = cpuSeconds(child);
+    if (sleepWatching(x, seconds(idleForS), endsIt))
+        throw std::runtime_error("the drill ended during its idle time");
+    const double cpu1 = cpuSeconds(child);
+    return (cpu1 - cpu0) / idleForS * 100;
+}
+
+// From Start, past Exit to the duration list; its first item, then down to the given one,
+// and back to Start. Spaced out, so that no two taps look like a held key.
+void chooseListItem(XSession& x, int listItem) {
+    const auto press = [&x](KeySym keysym) {
+        x.tap(keysym);
+        sleepFor(x, std::chrono::milliseconds(50));
+    };
+    for (const KeySym keysym : {XK_Tab, XK_Tab, XK_Home}) press(keysym);
+    for (int i = 0; i < listItem; ++i) press(XK_Down);
+    x.key(XK_Shift_L, true);
+    press(XK_Tab);
+    press(XK_Tab);
+    x.key(XK_Shift_L, false);
+    x.flush();
+}
+
 }  // namespace
 
 double median(std::vector<double> values) {
@@ -170,15 +202,12 @@ CountdownResult measureCountdown(XSession& x, const Program& program, double idl
     const auto t0 = Clock::now();
     x.key(XK_Return, false);
     x.flush();
-    std::optional<MappedWindow> over = sleepWatching(x, seconds(idleFromS), kTimeOverTitle);
-    if (over) throw std::runtime_error("the drill ended before its idle time");
-    const double cpu0 = cpuSeconds(*started.child);
-    over = sleepWatching(x, seconds(idleForS), kTimeOverTitle);
-    if (over) throw std::runtime_error("the drill ended during its idle time");
-    const double cpu1 = cpuSeconds(*started.child);
-    over = x.waitForMap(t0 + std::chrono::seconds(600), kTimeOverTitle);
+    if (sleepWatching(x, seconds(idleFromS), kTimeOverTitle))
+        throw std::runtime_error("the drill ended before its idle time");
+    const double idleCpu = idleCpuPercent(x, *started.child, idleForS, kTimeOverTitle);
+    const auto over = x.waitForMap(t0 + std::chrono::seconds(600), kTimeOverTitle);
     if (!over) throw std::runtime_error("the time-over box did not open");
-    return {Ms(over->at - t0).count(), (cpu1 - cpu0) / idleForS * 100};
+    return {Ms(over->at - t0).count(), idleCpu};
 }
 
 DrillResult measureDrill(XSession& x, const Program& probe, int keyEveryMs, int listItem,
@@ -189,21 +218,7 @@ DrillResult measureDrill(XSession& x, const Program& probe, int keyEveryMs, int 
     DrillResult result;
     result.hwmFirstKb = statusKb(child, "VmHWM");
     const auto every = std::chrono::milliseconds(keyEveryMs);
-    if (listItem >= 0) {
-        // From Start, past Exit to the duration list; its first item, then down to N, and
-        // back to Start. Spaced out, so that no two taps look like a held key.
-        const auto press = [&x](KeySym keysym) {
-            x.tap(keysym);
-            sleepWatching(x, std::chrono::milliseconds(50), kNoTitle);
-        };
-        for (const KeySym keysym : {XK_Tab, XK_Tab, XK_Home}) press(keysym);
-        for (int i = 0; i < listItem; ++i) press(XK_Down);
-        x.key(XK_Shift_L, true);
-        press(XK_Tab);
-        press(XK_Tab);
-        x.key(XK_Shift_L, false);
-        x.flush();
-    }
+    if (listItem >= 0) chooseListItem(x, listItem);
 
     x.tap(XK_Return);
     const auto t0 = Clock::now();
@@ -231,7 +246,7 @@ DrillResult measureDrill(XSession& x, const Program& probe, int keyEveryMs, int 
     }
     if (!over) throw std::runtime_error("the time-over box did not open");
     if (result.keys == 0) throw std::runtime_error("the probe never said which key to press");
-    sleepWatching(x, std::chrono::milliseconds(500), kNoTitle);
+    sleepFor(x, std::chrono::milliseconds(500));
     result.hwmAfterKb = statusKb(child, "VmHWM");
     result.rssAfterKb = statusKb(child, "VmRSS");
     result.drillMs = Ms(over->at - t0).count();
@@ -241,10 +256,7 @@ DrillResult measureDrill(XSession& x, const Program& probe, int keyEveryMs, int 
 
 double measureIdle(XSession& x, const Program& program, double idleForS) {
     const Started started = start(x, program, std::chrono::milliseconds(1500));
-    const double cpu0 = cpuSeconds(*started.child);
-    sleepWatching(x, seconds(idleForS), kNoTitle);
-    const double cpu1 = cpuSeconds(*started.child);
-    return (cpu1 - cpu0) / idleForS * 100;
+    return idleCpuPercent(x, *started.child, idleForS, kNoTitle);
 }
 
 std::vector<double> measureKeyPixel(XSession& x, const Program& program, int samples) {
@@ -256,7 +268,7 @@ std::vector<double> measureKeyPixel(XSession& x, const Program& program, int sam
                 keyToPixels(x, started.window.id, prompt, i % 2 != 0 ? XK_b : XK_a)) {
             latencies.push_back(latency->count());
         }
-        sleepWatching(x, std::chrono::milliseconds(100), kNoTitle);
+        sleepFor(x, std::chrono::milliseconds(100));
     }
     if (latencies.empty()) throw std::runtime_error("no key changed the pixels");
     return latencies;
@@ -266,7 +278,7 @@ BurstResult measureBurst(XSession& x, const Program& probe, int keys) {
     const Started started = start(x, probe, std::chrono::milliseconds(1000));
     ChildProcess& child = *started.child;
     x.tap(XK_Return);
-    sleepWatching(x, std::chrono::milliseconds(500), kNoTitle);
+    sleepFor(x, std::chrono::milliseconds(500));
     child.takeLines();
 
     // Two keys that are never the answer, in turn: the same key pressed again at once
@@ -287,7 +299,7 @@ BurstResult measureBurst(XSession& x, const Program& probe, int keys) {
         for (const std::string& line : child.takeLines()) {
             if (line.rfind("burst ", 0) == 0) burst = line;
         }
-        sleepWatching(x, std::chrono::milliseconds(20), kNoTitle);
+        sleepFor(x, std::chrono::milliseconds(20));
     }
     if (!burst) throw std::runtime_error("the program reported no burst");
     BurstResult result;

@@ -62,24 +62,12 @@ std::string mb(double kb) { return fixed(kb / kKb, 1); }
 
 std::string met(bool ok) { return ok ? "yes" : "**no**"; }
 
-struct Row {
-    std::string figure;
-    std::string ours;
-    std::string floor;
-    std::string ratio;
-    std::string target;
-    std::string met;
-};
-
 // The rows of one Markdown table, and what could not be measured.
 class Table {
 public:
     explicit Table(std::vector<std::string> header) : header_(std::move(header)) {}
 
     void add(std::vector<std::string> cells) { rows_.push_back(std::move(cells)); }
-    void addRow(const Row& row) {
-        add({row.figure, row.ours, row.floor, row.ratio, row.target, row.met});
-    }
 
     void print() const {
         printLine(header_);
@@ -169,14 +157,10 @@ Program withHome(Program program, const fs::path& home) {
         {"XDG_STATE_HOME", (home / ".local/state").string()},
     };
     auto& environment = program.environment;
-    environment.erase(
-        std::remove_if(environment.begin(), environment.end(),
-                       [&homeVariables](const auto& change) {
-                           return std::any_of(
-                               homeVariables.begin(), homeVariables.end(),
-                               [&change](const auto& home) { return home.first == change.first; });
-                       }),
-        environment.end());
+    std::erase_if(environment, [&homeVariables](const auto& change) {
+        return std::ranges::any_of(
+            homeVariables, [&change](const auto& home) { return home.first == change.first; });
+    });
     environment.insert(environment.end(), homeVariables.begin(), homeVariables.end());
     return program;
 }
@@ -189,6 +173,10 @@ struct StartupSeries {
     std::vector<double> warmCpuMs;
     std::vector<double> warmHwmKb;
     std::vector<double> coldHwmKb;
+    // Per round, the start-up divided by the floor's of the same round.
+    std::vector<double> warmRatios;
+    std::vector<double> coldRatios;
+    std::vector<double> warmCpuRatios;
     bool failed = false;
     std::string smaps;  // from its last warm run
 };
@@ -196,59 +184,94 @@ struct StartupSeries {
 struct StartupFigures {
     std::vector<Program> programs;  // ours, the floor, then the installed peers
     std::vector<StartupSeries> series;
-    // Per round, each program's start-up divided by the floor's of the same round.
-    std::vector<std::vector<double>> warmRatios;
-    std::vector<std::vector<double>> coldRatios;
-    std::vector<std::vector<double>> warmCpuRatios;
 };
 
 constexpr std::size_t kOurs = 0;
 constexpr std::size_t kFloor = 1;
 
-StartupFigures measureStartups(XSession& x, Run& run, const Program& ours, const Program& floor) {
-    StartupFigures figures;
-    figures.programs = {ours, floor};
+// Ours, the floor, then the peers that are installed.
+std::vector<Program> startupPrograms(const Program& ours, const Program& floor) {
+    std::vector<Program> programs = {ours, floor};
     for (const auto& [name, path] : kPeers) {
-        if (access(path.c_str(), X_OK) == 0) figures.programs.push_back({name, {path}, {}});
+        if (access(path.c_str(), X_OK) == 0) programs.push_back({name, {path}, {}});
     }
-    const std::size_t n = figures.programs.size();
-    figures.series.resize(n);
-    figures.warmRatios.resize(n);
-    figures.coldRatios.resize(n);
-    figures.warmCpuRatios.resize(n);
-    const fs::path work(run.options().workDir);
-    const auto warmHome = [&work](std::size_t i) {
-        return work / ("home-warm-" + std::to_string(i));
-    };
+    return programs;
+}
 
-    std::string last = "none";  // the program started before, for the log
-    const auto once = [&](std::size_t i, const fs::path& home, const std::string& label,
-                          bool keepSmaps) -> std::optional<StartupResult> {
-        StartupSeries& series = figures.series[i];
+// Starts one program in a home and times it; a program that failed once is not started again.
+class StartupTimer {
+public:
+    StartupTimer(XSession& x, Run& run, StartupFigures& figures)
+        : x_(x), run_(run), figures_(figures) {}
+
+    std::optional<StartupResult> once(std::size_t i, const fs::path& home, const std::string& label,
+                                      bool keepSmaps) {
+        StartupSeries& series = figures_.series[i];
         if (series.failed) return std::nullopt;
-        const std::string previous = std::exchange(last, figures.programs[i].name);
-        auto result =
-            run.attempt("start-up of " + figures.programs[i].name + " (" + label + ")", [&] {
-                return measureStartup(x, withHome(figures.programs[i], home), kStartupSettleMs,
-                                      keepSmaps);
-            });
+        const Program& program = figures_.programs[i];
+        const std::string previous = std::exchange(last_, program.name);
+        auto result = run_.attempt("start-up of " + program.name + " (" + label + ")", [&] {
+            return measureStartup(x_, withHome(program, home), kStartupSettleMs, keepSmaps);
+        });
         // The program has gone; the X server tidies up after it (its windows, pixmaps, fonts)
         // while it answers others. The next start begins on a quiet server and machine.
-        x.sync();
+        x_.sync();
         std::this_thread::sleep_for(kQuietGap);
         if (!result) {
             series.failed = true;
             return std::nullopt;
         }
-        run.log("startup program=" + std::to_string(i) + " home=" + label + " after=\"" + previous +
-                "\"" + " startup_ms=" + fixed(result->ms, 2) + " hwm_kb=" +
-                std::to_string(result->hwmKb) + " rss_kb=" + std::to_string(result->rssKb));
+        run_.log("startup program=" + std::to_string(i) + " home=" + label + " after=\"" +
+                 previous + "\"" + " startup_ms=" + fixed(result->ms, 2) + " hwm_kb=" +
+                 std::to_string(result->hwmKb) + " rss_kb=" + std::to_string(result->rssKb));
         return result;
+    }
+
+private:
+    XSession& x_;
+    Run& run_;
+    StartupFigures& figures_;
+    std::string last_ = "none";  // the program started before, for the log
+};
+
+using RoundResults = std::vector<std::optional<StartupResult>>;
+
+// Keeps one round's results, and each program's ratio to the floor's start of that round.
+void addRound(StartupFigures& figures, const RoundResults& warm, const RoundResults& cold) {
+    for (std::size_t i = 0; i < figures.programs.size(); ++i) {
+        StartupSeries& series = figures.series[i];
+        if (warm[i]) {
+            series.warmMs.push_back(warm[i]->ms);
+            series.warmHwmKb.push_back(static_cast<double>(warm[i]->hwmKb));
+            if (!warm[i]->smaps.empty()) series.smaps = warm[i]->smaps;
+            series.warmCpuMs.push_back(warm[i]->cpuMs);
+            if (warm[kFloor]) {
+                series.warmRatios.push_back(warm[i]->ms / warm[kFloor]->ms);
+                series.warmCpuRatios.push_back(warm[i]->cpuMs / warm[kFloor]->cpuMs);
+            }
+        }
+        if (cold[i]) {
+            series.coldMs.push_back(cold[i]->ms);
+            series.coldHwmKb.push_back(static_cast<double>(cold[i]->hwmKb));
+            if (cold[kFloor]) series.coldRatios.push_back(cold[i]->ms / cold[kFloor]->ms);
+        }
+    }
+}
+
+StartupFigures measureStartups(XSession& x, Run& run, const Program& ours, const Program& floor) {
+    StartupFigures figures;
+    figures.programs = startupPrograms(ours, floor);
+    const std::size_t n = figures.programs.size();
+    figures.series.resize(n);
+    const fs::path work(run.options().workDir);
+    const auto warmHome = [&work](std::size_t i) {
+        return work / ("home-warm-" + std::to_string(i));
     };
+    StartupTimer timer(x, run, figures);
 
     // A first start of each in its warm home, not counted: the home is then as a learner's
     // is every day after the first.
-    for (std::size_t i = 0; i < n; ++i) once(i, warmHome(i), "warm-up", false);
+    for (std::size_t i = 0; i < n; ++i) timer.once(i, warmHome(i), "warm-up", false);
 
     const int runs = run.options().startupRuns;
     std::mt19937 shuffler(1);  // the same orders in every run of the bench
@@ -258,37 +281,20 @@ StartupFigures measureStartups(XSession& x, Run& run, const Program& ours, const
         std::vector<std::size_t> order(n);
         std::iota(order.begin(), order.end(), 0);
         std::shuffle(order.begin(), order.end(), shuffler);
-        std::vector<std::optional<StartupResult>> warm(n);
-        std::vector<std::optional<StartupResult>> cold(n);
+        RoundResults warm(n);
+        RoundResults cold(n);
         for (const std::size_t i : order) {
-            warm[i] = once(i, warmHome(i), "warm", round == runs - 1 && i <= kFloor);
+            warm[i] = timer.once(i, warmHome(i), "warm", round == runs - 1 && i <= kFloor);
         }
         for (const std::size_t i : order) {
             // A new, empty home every time: the program's first start on this machine.
             const fs::path home =
                 work / ("home-cold-" + std::to_string(i) + "-" + std::to_string(round));
-            cold[i] = once(i, home, "cold", false);
+            cold[i] = timer.once(i, home, "cold", false);
             std::error_code ignored;
             fs::remove_all(home, ignored);
         }
-        for (std::size_t i = 0; i < n; ++i) {
-            StartupSeries& series = figures.series[i];
-            if (warm[i]) {
-                series.warmMs.push_back(warm[i]->ms);
-                series.warmHwmKb.push_back(static_cast<double>(warm[i]->hwmKb));
-                if (!warm[i]->smaps.empty()) series.smaps = warm[i]->smaps;
-                series.warmCpuMs.push_back(warm[i]->cpuMs);
-                if (warm[kFloor]) {
-                    figures.warmRatios[i].push_back(warm[i]->ms / warm[kFloor]->ms);
-                    figures.warmCpuRatios[i].push_back(warm[i]->cpuMs / warm[kFloor]->cpuMs);
-                }
-            }
-            if (cold[i]) {
-                series.coldMs.push_back(cold[i]->ms);
-                series.coldHwmKb.push_back(static_cast<double>(cold[i]->hwmKb));
-                if (cold[kFloor]) figures.coldRatios[i].push_back(cold[i]->ms / cold[kFloor]->ms);
-            }
-        }
+        addRound(figures, warm, cold);
     }
     return figures;
 }
@@ -436,62 +442,85 @@ void writeResidentDetail(const fs::path& file, const std::string& smaps) {
     for (const auto& [kb, mapping] : rows) out << kb << " KiB\t" << mapping << '\n';
 }
 
-}  // namespace
+// ---- measure ----
 
-int runTable(XSession& x, const TableOptions& options) {
-    Run run(options);
+// The programs as the figures after start-up run them: in the warm homes start-up made.
+struct Programs {
+    Program ours;
+    Program floor;
+    Program oursWarm;
+    Program floorWarm;
+    Program probe;  // ours with the probe, which reports the keys it judged
+};
+
+Programs programsIn(const TableOptions& options) {
     const fs::path bin(options.binDir);
-    const fs::path logs(options.logDir);
     const fs::path work(options.workDir);
-    // Start-up gives each program its homes; the other figures run in the warm ones.
     const Program ours = {"ours (cangjie-drill)", {(bin / "cangjie-drill").string()}, {}};
     const Program floor = {"floor (floor-window)", {(bin / "floor-window").string()}, {}};
-    const Program oursWarm = withHome(ours, work / "home-warm-0");
-    const Program floorWarm = withHome(floor, work / "home-warm-1");
     Program probe = withHome({"ours with the probe", {(bin / "cangjie-drill-probe").string()}, {}},
                              work / "home-warm-0");
     // The probe prints the expected key once per prompt, not polling for it.
     probe.environment.emplace_back("CANGJIE_PROBE_QUIET", "1");
+    return {ours, floor, withHome(ours, work / "home-warm-0"),
+            withHome(floor, work / "home-warm-1"), probe};
+}
 
-    const int runs = options.startupRuns;
+// Everything one run measured; a figure that could not be taken is empty.
+struct Measured {
+    StartupFigures startups;
+    std::optional<std::map<std::string, Timing>> keyToPicture;
+    std::optional<CountdownResult> countdown;
+    std::optional<double> idleFloor;
+    std::optional<DrillResult> drill;
+    std::optional<std::vector<double>> keyPixelFloor;
+    std::optional<DrillResult> soak;
+    std::optional<BurstResult> burst;
+};
+
+Measured measureAll(XSession& x, Run& run, const Programs& programs) {
+    const TableOptions& options = run.options();
+    Measured m;
     std::fprintf(stderr,
                  "1, 2a: start-up (warm and cold home) and memory at the first window, %d rounds "
                  "of each program in turn ...\n",
-                 runs);
-    const StartupFigures startups = measureStartups(x, run, ours, floor);
+                 options.startupRuns);
+    m.startups = measureStartups(x, run, programs.ours, programs.floor);
 
     progress("3a: key to picture in process (offscreen) ...");
-    const auto ktp = run.attempt("key to picture", [&] { return keyToPicture(run); });
+    m.keyToPicture = run.attempt("key to picture", [&] { return keyToPicture(run); });
 
     progress("4, 5: a 60 s drill left idle: countdown and CPU (about 65 s) ...");
-    const auto countdown =
-        run.attempt("countdown and idle CPU", [&] { return measureCountdown(x, oursWarm, 5, 20); });
-    const auto idleFloor =
-        run.attempt("idle CPU of the floor", [&] { return measureIdle(x, floorWarm, 20); });
+    m.countdown = run.attempt("countdown and idle CPU",
+                              [&] { return measureCountdown(x, programs.oursWarm, 5, 20); });
+    m.idleFloor = run.attempt("idle CPU of the floor",
+                              [&] { return measureIdle(x, programs.floorWarm, 20); });
 
     progress("2b-2d, 3b: a 60 s drill with the right key every 200 ms (about 65 s) ...");
-    const auto drill =
-        run.attempt("60 s drill", [&] { return measureDrill(x, probe, 200, -1, 90); });
-    const auto keyPixelFloor = run.attempt("key to pixels of the floor",
-                                           [&] { return measureKeyPixel(x, floorWarm, 40); });
+    m.drill =
+        run.attempt("60 s drill", [&] { return measureDrill(x, programs.probe, 200, -1, 90); });
+    m.keyPixelFloor = run.attempt("key to pixels of the floor",
+                                  [&] { return measureKeyPixel(x, programs.floorWarm, 40); });
 
-    std::optional<DrillResult> soak;
     if (options.soak) {
         progress("2e: a 30-minute drill (the longest list choice), the right key every 200 ms ...");
-        soak = run.attempt("30-minute drill", [&] { return measureDrill(x, probe, 200, 5, 1900); });
+        m.soak = run.attempt("30-minute drill",
+                             [&] { return measureDrill(x, programs.probe, 200, 5, 1900); });
     }
 
     progress("6: a burst of 5000 real key events ...");
-    const auto burst = run.attempt("burst", [&] { return measureBurst(x, probe, 5000); });
+    m.burst = run.attempt("burst", [&] { return measureBurst(x, programs.probe, 5000); });
+    return m;
+}
 
-    // The raw values behind the rows.
-    if (countdown) {
-        run.log("countdown countdown_ms=" + fixed(countdown->countdownMs, 2) +
-                " idle_cpu_pct=" + fixed(countdown->idleCpuPct, 3));
+// The raw values behind the rows.
+void logRawValues(Run& run, const Measured& m) {
+    if (m.countdown) {
+        run.log("countdown countdown_ms=" + fixed(m.countdown->countdownMs, 2) +
+                " idle_cpu_pct=" + fixed(m.countdown->idleCpuPct, 3));
     }
-    if (idleFloor) run.log("idle-floor idle_cpu_pct=" + fixed(*idleFloor, 3));
-    const std::optional<DrillResult>* const drills[] = {&drill, &soak};
-    for (const std::optional<DrillResult>* d : drills) {
+    if (m.idleFloor) run.log("idle-floor idle_cpu_pct=" + fixed(*m.idleFloor, 3));
+    for (const std::optional<DrillResult>* d : {&m.drill, &m.soak}) {
         if (!*d) continue;
         const DrillResult& r = **d;
         run.log("drill keys=" + std::to_string(r.keys) +
@@ -502,214 +531,256 @@ int runTable(XSession& x, const TableOptions& options) {
                 " rss_after_kb=" + std::to_string(r.rssAfterKb) +
                 " drill_ms=" + fixed(r.drillMs, 1));
     }
-    if (burst) {
-        run.log(
-            "burst sent=" + std::to_string(burst->sent) + " seen=" + std::to_string(burst->seen) +
-            " judged=" + std::to_string(burst->judged) + " send_ms=" + fixed(burst->sendMs, 1) +
-            " judge_ms=" + fixed(burst->judgeMs, 1) + " keys_per_s=" + fixed(burst->keysPerS, 0));
+    if (m.burst) {
+        const BurstResult& b = *m.burst;
+        run.log("burst sent=" + std::to_string(b.sent) + " seen=" + std::to_string(b.seen) +
+                " judged=" + std::to_string(b.judged) + " send_ms=" + fixed(b.sendMs, 1) +
+                " judge_ms=" + fixed(b.judgeMs, 1) + " keys_per_s=" + fixed(b.keysPerS, 0));
     }
+}
 
-    // ---- the table ----
-    Table table({"figure", "ours", "floor", "ratio", "target", "met?"});
-    const auto failedRow = [&table](const std::string& figure, const std::string& target) {
-        table.addRow(Row{figure, "FAILED", "-", "-", target, "**FAILED**"});
-    };
-    const StartupSeries& oursStart = startups.series[kOurs];
-    const StartupSeries& floorStart = startups.series[kFloor];
-    const bool startupsTaken =
-        !oursStart.failed && !floorStart.failed && !startups.warmRatios[kOurs].empty();
-    bool peersTaken = true;
+// ---- take the medians ----
+
+// The start-up medians the rows compare against: the floor's and the lowest of the peers.
+struct StartupMedians {
+    bool taken = false;      // ours and the floor, with at least one paired round
+    bool peersTaken = true;  // every installed peer, warm and cold
     double lowestPeerWarmRatio = std::numeric_limits<double>::infinity();
     double lowestPeerColdRatio = std::numeric_limits<double>::infinity();
     double lowestPeerHwm = std::numeric_limits<double>::infinity();
+    std::optional<double> floorHwm;  // the floor's peak RSS at its first window
+
+    bool anyPeer() const { return std::isfinite(lowestPeerHwm); }
+    // What a target says of the peers: the lowest of them, or that none is installed.
+    std::string peerNote(const std::string& lowest) const {
+        return anyPeer() ? " (lowest " + lowest + ")" : std::string(" (none installed)");
+    }
+};
+
+StartupMedians startupMedians(const StartupFigures& startups) {
+    StartupMedians m;
+    m.taken = !startups.series[kOurs].failed && !startups.series[kFloor].failed &&
+              !startups.series[kOurs].warmRatios.empty();
     for (std::size_t i = kFloor + 1; i < startups.programs.size(); ++i) {
         const StartupSeries& s = startups.series[i];
-        if (s.failed || startups.warmRatios[i].empty() || startups.coldRatios[i].empty()) {
-            peersTaken = false;
+        if (s.failed || s.warmRatios.empty() || s.coldRatios.empty()) {
+            m.peersTaken = false;
             continue;
         }
-        lowestPeerWarmRatio = std::min(lowestPeerWarmRatio, median(startups.warmRatios[i]));
-        lowestPeerColdRatio = std::min(lowestPeerColdRatio, median(startups.coldRatios[i]));
-        lowestPeerHwm = std::min(lowestPeerHwm, median(s.warmHwmKb));
+        m.lowestPeerWarmRatio = std::min(m.lowestPeerWarmRatio, median(s.warmRatios));
+        m.lowestPeerColdRatio = std::min(m.lowestPeerColdRatio, median(s.coldRatios));
+        m.lowestPeerHwm = std::min(m.lowestPeerHwm, median(s.warmHwmKb));
     }
-    const bool anyPeer = std::isfinite(lowestPeerHwm);
-    const std::string rounds = std::to_string(runs);
+    if (m.taken && m.peersTaken) m.floorHwm = median(startups.series[kFloor].warmHwmKb);
+    return m;
+}
 
-    const std::string warmFigure = "1a. start-up, warm home, exec to window mapped, median of " +
-                                   rounds + " (ms; ratio: median of the paired ratios)";
-    const std::string warmTarget = "ratio <= 1.2, below every peer" +
-                                   (anyPeer ? " (lowest " + fixed(lowestPeerWarmRatio, 2) + ")"
-                                            : std::string(" (none installed)"));
-    if (startupsTaken && peersTaken) {
-        const double ratio = median(startups.warmRatios[kOurs]);
-        table.addRow(Row{warmFigure, fixed(median(oursStart.warmMs), 1),
-                         fixed(median(floorStart.warmMs), 1), fixed(ratio, 2), warmTarget,
-                         met(ratio <= 1.2 && (!anyPeer || ratio < lowestPeerWarmRatio))});
-    } else {
-        failedRow(warmFigure, warmTarget);
-    }
-    const std::string coldFigure = "1b. start-up, cold home (new and empty every run), median of " +
-                                   rounds + " (ms; ratio: median of the paired ratios)";
-    const std::string coldTarget =
-        "report; below every peer" + (anyPeer ? " (lowest " + fixed(lowestPeerColdRatio, 2) + ")"
-                                              : std::string(" (none installed)"));
-    if (startupsTaken && peersTaken && !startups.coldRatios[kOurs].empty()) {
-        const double ratio = median(startups.coldRatios[kOurs]);
-        table.addRow(Row{coldFigure, fixed(median(oursStart.coldMs), 1),
-                         fixed(median(floorStart.coldMs), 1), fixed(ratio, 2), coldTarget,
-                         met(!anyPeer || ratio < lowestPeerColdRatio)});
-    } else {
-        failedRow(coldFigure, coldTarget);
-    }
+// ---- print the rows ----
 
-    const std::string cpuFigure =
-        "1c. start-up CPU time to the window mapped, all threads, warm home, median of " + rounds +
-        " (ms; ratio: median of the paired ratios)";
-    if (startupsTaken && !startups.warmCpuRatios[kOurs].empty()) {
-        table.addRow(Row{cpuFigure, fixed(median(oursStart.warmCpuMs), 1),
-                         fixed(median(floorStart.warmCpuMs), 1),
-                         fixed(median(startups.warmCpuRatios[kOurs]), 2),
-                         "report: 1a without the waits for a CPU", "-"});
-    } else {
-        failedRow(cpuFigure, "report");
-    }
+// What a figure came to: the cells between its name and its target, and whether it met it.
+struct Outcome {
+    std::string ours;
+    std::string floor;
+    std::string ratio;
+    std::string met;
+};
 
-    const std::string firstFigure = "2a. peak RSS at the first window, warm home (MB)";
-    const std::string firstTarget =
-        "<= floor + 9 MB, below every peer" +
-        (anyPeer ? " (lowest " + mb(lowestPeerHwm) + ")" : std::string(" (none installed)"));
-    std::optional<double> floorHwm;
-    if (startupsTaken && peersTaken) {
-        const double o = median(oursStart.warmHwmKb);
-        floorHwm = median(floorStart.warmHwmKb);
-        table.addRow(Row{firstFigure, mb(o), mb(*floorHwm), signedMb(o - *floorHwm), firstTarget,
-                         met(o - *floorHwm <= 9 * kKb && o < lowestPeerHwm)});
+// The figure's row, or a FAILED row when it could not be taken.
+void addFigure(Table& table, const std::string& figure, const std::string& target,
+               const std::optional<Outcome>& outcome) {
+    if (outcome) {
+        table.add({figure, outcome->ours, outcome->floor, outcome->ratio, target, outcome->met});
     } else {
-        failedRow(firstFigure, firstTarget);
+        table.add({figure, "FAILED", "-", "-", target, "**FAILED**"});
     }
+}
 
-    const std::string afterFigure = "2b. peak RSS after a 60 s drill, a key every 200 ms (MB)";
-    const std::string afterTarget =
-        "<= floor + 12 MB, below every peer's first window" +
-        (anyPeer ? " (lowest " + mb(lowestPeerHwm) + ")" : std::string(" (none installed)"));
-    const std::string growthFigure = "2c. growth of peak RSS over that drill (MB)";
+// The outcome made only when the figure was taken: it reads what was measured.
+template <typename MakeOutcome>
+std::optional<Outcome> when(bool taken, MakeOutcome make) {
+    return taken ? std::optional<Outcome>(make()) : std::nullopt;
+}
+
+void addStartupRows(Table& table, const StartupFigures& startups, const StartupMedians& m,
+                    const std::string& rounds) {
+    const StartupSeries& ours = startups.series[kOurs];
+    const StartupSeries& floor = startups.series[kFloor];
+    addFigure(table,
+              "1a. start-up, warm home, exec to window mapped, median of " + rounds +
+                  " (ms; ratio: median of the paired ratios)",
+              "ratio <= 1.2, below every peer" + m.peerNote(fixed(m.lowestPeerWarmRatio, 2)),
+              when(m.taken && m.peersTaken, [&] {
+                  const double ratio = median(ours.warmRatios);
+                  return Outcome{
+                      fixed(median(ours.warmMs), 1), fixed(median(floor.warmMs), 1),
+                      fixed(ratio, 2),
+                      met(ratio <= 1.2 && (!m.anyPeer() || ratio < m.lowestPeerWarmRatio))};
+              }));
+    addFigure(table,
+              "1b. start-up, cold home (new and empty every run), median of " + rounds +
+                  " (ms; ratio: median of the paired ratios)",
+              "report; below every peer" + m.peerNote(fixed(m.lowestPeerColdRatio, 2)),
+              when(m.taken && m.peersTaken && !ours.coldRatios.empty(), [&] {
+                  const double ratio = median(ours.coldRatios);
+                  return Outcome{fixed(median(ours.coldMs), 1), fixed(median(floor.coldMs), 1),
+                                 fixed(ratio, 2),
+                                 met(!m.anyPeer() || ratio < m.lowestPeerColdRatio)};
+              }));
+    const bool cpuTaken = m.taken && !ours.warmCpuRatios.empty();
+    addFigure(table,
+              "1c. start-up CPU time to the window mapped, all threads, warm home, median of " +
+                  rounds + " (ms; ratio: median of the paired ratios)",
+              cpuTaken ? "report: 1a without the waits for a CPU" : "report", when(cpuTaken, [&] {
+                  return Outcome{fixed(median(ours.warmCpuMs), 1),
+                                 fixed(median(floor.warmCpuMs), 1),
+                                 fixed(median(ours.warmCpuRatios), 2), "-"};
+              }));
+    addFigure(table, "2a. peak RSS at the first window, warm home (MB)",
+              "<= floor + 9 MB, below every peer" + m.peerNote(mb(m.lowestPeerHwm)),
+              when(m.floorHwm.has_value(), [&] {
+                  const double o = median(ours.warmHwmKb);
+                  return Outcome{mb(o), mb(*m.floorHwm), signedMb(o - *m.floorHwm),
+                                 met(o - *m.floorHwm <= 9 * kKb && o < m.lowestPeerHwm)};
+              }));
+}
+
+void addDrillMemoryRows(Table& table, const Measured& measured, const StartupMedians& m,
+                        bool soakAsked) {
+    const std::optional<DrillResult>& drill = measured.drill;
+    addFigure(table, "2b. peak RSS after a 60 s drill, a key every 200 ms (MB)",
+              "<= floor + 12 MB, below every peer's first window" + m.peerNote(mb(m.lowestPeerHwm)),
+              when(drill && m.floorHwm, [&] {
+                  const double after = static_cast<double>(drill->hwmAfterKb);
+                  return Outcome{mb(after), mb(*m.floorHwm), signedMb(after - *m.floorHwm),
+                                 met(after - *m.floorHwm <= 12 * kKb && after < m.lowestPeerHwm)};
+              }));
+    addFigure(table, "2c. growth of peak RSS over that drill (MB)", "<= 1 MB",
+              when(drill.has_value(), [&] {
+                  const double growth = static_cast<double>(drill->hwmAfterKb - drill->hwmFirstKb);
+                  return Outcome{mb(growth), "-", "-", met(growth <= kKb)};
+              }));
     const std::string leakFigure = "2d. of which while the drill runs, first key to last key (MB)";
-    if (drill && floorHwm) {
-        const double after = static_cast<double>(drill->hwmAfterKb);
-        table.addRow(Row{afterFigure, mb(after), mb(*floorHwm), signedMb(after - *floorHwm),
-                         afterTarget, met(after - *floorHwm <= 12 * kKb && after < lowestPeerHwm)});
-    } else {
-        failedRow(afterFigure, afterTarget);
-    }
-    if (drill) {
-        const double growth = static_cast<double>(drill->hwmAfterKb - drill->hwmFirstKb);
-        table.addRow(Row{growthFigure, mb(growth), "-", "-", "<= 1 MB", met(growth <= kKb)});
-        const double leak = static_cast<double>(drill->hwmLastKeyKb - drill->hwmFirstKeyKb);
-        table.addRow(Row{leakFigure + " over " + std::to_string(drill->keys) + " keys", mb(leak),
-                         "-", "-", "<= 1 MB: no leak", met(leak <= kKb)});
-    } else {
-        failedRow(growthFigure, "<= 1 MB");
-        failedRow(leakFigure, "<= 1 MB: no leak");
-    }
-    if (options.soak) {
-        const std::string soakFigure =
-            "2e. peak RSS after a 30-minute drill, a key every 200 ms (MB)";
-        const std::string soakTarget = "the same as 2b (within 0.5 MB)";
-        if (soak && drill && floorHwm) {
-            const double d = static_cast<double>(soak->hwmAfterKb - drill->hwmAfterKb);
-            table.addRow(Row{soakFigure, mb(static_cast<double>(soak->hwmAfterKb)), mb(*floorHwm),
-                             signedMb(d) + " against 2b", soakTarget, met(d <= kKb / 2)});
-        } else {
-            failedRow(soakFigure, soakTarget);
-        }
-    }
+    addFigure(
+        table, drill ? leakFigure + " over " + std::to_string(drill->keys) + " keys" : leakFigure,
+        "<= 1 MB: no leak", when(drill.has_value(), [&] {
+            const double leak = static_cast<double>(drill->hwmLastKeyKb - drill->hwmFirstKeyKb);
+            return Outcome{mb(leak), "-", "-", met(leak <= kKb)};
+        }));
+    if (!soakAsked) return;
+    const std::optional<DrillResult>& soak = measured.soak;
+    addFigure(table, "2e. peak RSS after a 30-minute drill, a key every 200 ms (MB)",
+              "the same as 2b (within 0.5 MB)", when(soak && drill && m.floorHwm, [&] {
+                  const double d = static_cast<double>(soak->hwmAfterKb - drill->hwmAfterKb);
+                  return Outcome{mb(static_cast<double>(soak->hwmAfterKb)), mb(*m.floorHwm),
+                                 signedMb(d) + " against 2b", met(d <= kKb / 2)};
+              }));
+}
 
-    const std::string ktpFigure = "3a. key to picture, in process, offscreen, median of " +
-                                  std::to_string(kKeyToPictureRepetitions) + " (us)";
-    if (ktp) {
-        const double o = ktp->at("key_to_picture/ours").realUs;
-        const double f = ktp->at("key_to_picture/floor").realUs;
-        table.addRow(Row{ktpFigure, fixed(o, 0), fixed(f, 0), fixed(o / f, 2), "ratio <= 1.0",
-                         met(o / f <= 1.0)});
-    } else {
-        failedRow(ktpFigure, "ratio <= 1.0");
-    }
+void addKeyRows(Table& table, const Measured& measured) {
+    const auto& ktp = measured.keyToPicture;
+    addFigure(table,
+              "3a. key to picture, in process, offscreen, median of " +
+                  std::to_string(kKeyToPictureRepetitions) + " (us)",
+              "ratio <= 1.0", when(ktp.has_value(), [&] {
+                  const double o = ktp->at("key_to_picture/ours").realUs;
+                  const double f = ktp->at("key_to_picture/floor").realUs;
+                  return Outcome{fixed(o, 0), fixed(f, 0), fixed(o / f, 2), met(o / f <= 1.0)};
+              }));
+    const std::optional<DrillResult>& drill = measured.drill;
+    const bool e2eTaken = drill && measured.keyPixelFloor && !drill->latenciesMs.empty();
     const std::string e2eFigure = "3b. X key press to changed pixels, Xvfb (ms)";
-    if (drill && keyPixelFloor && !drill->latenciesMs.empty()) {
-        const double o = median(drill->latenciesMs);
-        const double f = median(*keyPixelFloor);
-        table.addRow(Row{e2eFigure + ", median of " + std::to_string(drill->latenciesMs.size()),
-                         fixed(o, 2), fixed(f, 2), fixed(o / f, 2), "report", "-"});
-    } else {
-        failedRow(e2eFigure, "report");
-    }
-    const std::string idleFigure = "4. idle CPU of a running drill over 20 s (% of a core)";
-    if (countdown && idleFloor) {
-        table.addRow(Row{idleFigure, fixed(countdown->idleCpuPct, 2), fixed(*idleFloor, 2), "-",
-                         "<= 1 %", met(countdown->idleCpuPct <= 1)});
-    } else {
-        failedRow(idleFigure, "<= 1 %");
-    }
-    const std::string countdownFigure =
-        "5. 60 s drill, Enter on Start to time-over box mapped (ms)";
-    if (countdown) {
-        const double error = countdown->countdownMs - 60000;
-        char late[64];
-        std::snprintf(late, sizeof late, "%+.1f ms", error);
-        table.addRow(Row{countdownFigure, fixed(countdown->countdownMs, 1), "60000", late,
-                         "within 100 ms", met(std::abs(error) <= 100)});
-    } else {
-        failedRow(countdownFigure, "within 100 ms");
-    }
-    const std::string burstFigure = "6. keys judged a second, a burst of X key events";
-    if (burst) {
-        table.addRow(Row{
-            "6. keys judged a second, a burst of " + std::to_string(burst->sent) + " X key events",
-            fixed(burst->keysPerS, 0) + " (" + std::to_string(burst->judged) + " of " +
-                std::to_string(burst->sent) + " judged)",
-            "-", "-", ">= 1000/s, none lost",
-            met(burst->keysPerS >= 1000 && burst->judged == burst->sent)});
-    } else {
-        failedRow(burstFigure, ">= 1000/s, none lost");
-    }
-    table.print();
+    addFigure(table,
+              e2eTaken ? e2eFigure + ", median of " + std::to_string(drill->latenciesMs.size())
+                       : e2eFigure,
+              "report", when(e2eTaken, [&] {
+                  const double o = median(drill->latenciesMs);
+                  const double f = median(*measured.keyPixelFloor);
+                  return Outcome{fixed(o, 2), fixed(f, 2), fixed(o / f, 2), "-"};
+              }));
+}
 
-    // The peers beside ours and the floor.
-    Table peers({"first window, " + rounds + " rounds in turn", "start-up, warm home (ms)",
-                 "ratio to floor", "start-up, cold home (ms)", "ratio to floor",
-                 "CPU to the map, warm (ms)", "ratio to floor", "peak RSS, warm (MB)",
-                 "against floor"});
+void addClockAndBurstRows(Table& table, const Measured& measured) {
+    const std::optional<CountdownResult>& countdown = measured.countdown;
+    addFigure(table, "4. idle CPU of a running drill over 20 s (% of a core)", "<= 1 %",
+              when(countdown && measured.idleFloor, [&] {
+                  return Outcome{fixed(countdown->idleCpuPct, 2), fixed(*measured.idleFloor, 2),
+                                 "-", met(countdown->idleCpuPct <= 1)};
+              }));
+    addFigure(table, "5. 60 s drill, Enter on Start to time-over box mapped (ms)", "within 100 ms",
+              when(countdown.has_value(), [&] {
+                  const double error = countdown->countdownMs - 60000;
+                  char late[64];
+                  std::snprintf(late, sizeof late, "%+.1f ms", error);
+                  return Outcome{fixed(countdown->countdownMs, 1), "60000", late,
+                                 met(std::abs(error) <= 100)};
+              }));
+    const std::optional<BurstResult>& burst = measured.burst;
+    addFigure(
+        table,
+        "6. keys judged a second, a burst of " +
+            (burst ? std::to_string(burst->sent) + " X key events" : std::string("X key events")),
+        ">= 1000/s, none lost", when(burst.has_value(), [&] {
+            return Outcome{fixed(burst->keysPerS, 0) + " (" + std::to_string(burst->judged) +
+                               " of " + std::to_string(burst->sent) + " judged)",
+                           "-", "-", met(burst->keysPerS >= 1000 && burst->judged == burst->sent)};
+        }));
+}
+
+void printFigureTable(const Measured& measured, const StartupMedians& m,
+                      const TableOptions& options) {
+    Table table({"figure", "ours", "floor", "ratio", "target", "met?"});
+    addStartupRows(table, measured.startups, m, std::to_string(options.startupRuns));
+    addDrillMemoryRows(table, measured, m, options.soak);
+    addKeyRows(table, measured);
+    addClockAndBurstRows(table, measured);
+    table.print();
+}
+
+// The peers beside ours and the floor.
+void printPeerTable(const StartupFigures& startups, const std::optional<double>& floorHwm,
+                    int rounds) {
+    Table peers({"first window, " + std::to_string(rounds) + " rounds in turn",
+                 "start-up, warm home (ms)", "ratio to floor", "start-up, cold home (ms)",
+                 "ratio to floor", "CPU to the map, warm (ms)", "ratio to floor",
+                 "peak RSS, warm (MB)", "against floor"});
     for (std::size_t i = 0; i < startups.programs.size(); ++i) {
         const StartupSeries& s = startups.series[i];
-        if (s.failed || s.warmMs.empty() || s.coldMs.empty() || startups.warmRatios[i].empty() ||
-            startups.coldRatios[i].empty()) {
+        if (s.failed || s.warmMs.empty() || s.coldMs.empty() || s.warmRatios.empty() ||
+            s.coldRatios.empty()) {
             peers.add({startups.programs[i].name, "FAILED", "-", "FAILED", "-", "FAILED", "-",
                        "FAILED", "-"});
             continue;
         }
         const double hwm = median(s.warmHwmKb);
         peers.add({startups.programs[i].name, fixed(median(s.warmMs), 1),
-                   fixed(median(startups.warmRatios[i]), 2), fixed(median(s.coldMs), 1),
-                   fixed(median(startups.coldRatios[i]), 2), fixed(median(s.warmCpuMs), 1),
-                   fixed(median(startups.warmCpuRatios[i]), 2), mb(hwm),
+                   fixed(median(s.warmRatios), 2), fixed(median(s.coldMs), 1),
+                   fixed(median(s.coldRatios), 2), fixed(median(s.warmCpuMs), 1),
+                   fixed(median(s.warmCpuRatios), 2), mb(hwm),
                    floorHwm ? (i == kFloor ? std::string("-") : signedMb(hwm - *floorHwm)) : "-"});
     }
     peers.print();
+}
 
-    if (ktp) {
-        Table parts({"key to picture, in process (us, median of " +
-                         std::to_string(kKeyToPictureRepetitions) + ")",
-                     "wall time", "CPU time, all threads"});
-        for (const auto& [name, t] : *ktp) parts.add({name, fixed(t.realUs, 0), fixed(t.cpuUs, 0)});
-        parts.print();
-    }
+void printKeyToPictureParts(const std::map<std::string, Timing>& ktp) {
+    Table parts({"key to picture, in process (us, median of " +
+                     std::to_string(kKeyToPictureRepetitions) + ")",
+                 "wall time", "CPU time, all threads"});
+    for (const auto& [name, t] : ktp) parts.add({name, fixed(t.realUs, 0), fixed(t.cpuUs, 0)});
+    parts.print();
+}
 
-    if (!oursStart.smaps.empty() && !floorStart.smaps.empty()) {
-        printResidentTable(floorStart.smaps, oursStart.smaps, drill ? drill->smapsAfter : "");
-        std::ofstream(logs / "smaps-ours.txt") << oursStart.smaps;
-        std::ofstream(logs / "smaps-floor.txt") << floorStart.smaps;
-        writeResidentDetail(logs / "resident-ours.txt", oursStart.smaps);
-        writeResidentDetail(logs / "resident-floor.txt", floorStart.smaps);
+// The memory by mapping: printed, and the smaps behind it kept in the logs.
+void printMemoryBreakdown(Run& run, const Measured& measured) {
+    const fs::path logs(run.options().logDir);
+    const StartupSeries& ours = measured.startups.series[kOurs];
+    const StartupSeries& floor = measured.startups.series[kFloor];
+    const std::optional<DrillResult>& drill = measured.drill;
+    if (!ours.smaps.empty() && !floor.smaps.empty()) {
+        printResidentTable(floor.smaps, ours.smaps, drill ? drill->smapsAfter : "");
+        std::ofstream(logs / "smaps-ours.txt") << ours.smaps;
+        std::ofstream(logs / "smaps-floor.txt") << floor.smaps;
+        writeResidentDetail(logs / "resident-ours.txt", ours.smaps);
+        writeResidentDetail(logs / "resident-floor.txt", floor.smaps);
     } else {
         run.fail("memory by mapping", "no smaps of ours or of the floor");
     }
@@ -717,17 +788,30 @@ int runTable(XSession& x, const TableOptions& options) {
         std::ofstream(logs / "smaps-ours-after-drill.txt") << drill->smapsAfter;
         writeResidentDetail(logs / "resident-ours-after-drill.txt", drill->smapsAfter);
     }
-    std::fflush(stdout);
+}
 
-    if (!run.failures().empty()) {
-        std::fprintf(stderr, "\nxbench: %zu figure(s) could not be taken:\n",
-                     run.failures().size());
-        for (const std::string& failure : run.failures()) {
-            std::fprintf(stderr, "  %s\n", failure.c_str());
-        }
-        return 1;
-    }
-    return 0;
+// 0 when every figure was taken, 1 with the list of those that were not.
+int exitStatus(const Run& run) {
+    if (run.failures().empty()) return 0;
+    std::fprintf(stderr, "\nxbench: %zu figure(s) could not be taken:\n", run.failures().size());
+    for (const std::string& failure : run.failures())
+        std::fprintf(stderr, "  %s\n", failure.c_str());
+    return 1;
+}
+
+}  // namespace
+
+int runTable(XSession& x, const TableOptions& options) {
+    Run run(options);
+    const Measured measured = measureAll(x, run, programsIn(options));
+    logRawValues(run, measured);
+    const StartupMedians medians = startupMedians(measured.startups);
+    printFigureTable(measured, medians, options);
+    printPeerTable(measured.startups, medians.floorHwm, options.startupRuns);
+    if (measured.keyToPicture) printKeyToPictureParts(*measured.keyToPicture);
+    printMemoryBreakdown(run, measured);
+    std::fflush(stdout);
+    return exitStatus(run);
 }
 
 }  // namespace xbench

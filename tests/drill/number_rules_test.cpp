@@ -173,6 +173,35 @@ INSTANTIATE_TEST_SUITE_P(
         TypedRow{"cut_off_after_digit", "7\xef\xbc", 7}),
     rowName<TypedRow>);
 
+// Pasted text carries characters that show as a gap or as nothing: it reads as it is seen.
+INSTANTIATE_TEST_SUITE_P(
+    PastedText, LeadingNumberTest,
+    ::testing::Values(TypedRow{"no_break_space_is_a_blank", "4\u00a05", 45},
+                      TypedRow{"narrow_no_break_space_is_a_blank", "4\u202f5", 45},
+                      TypedRow{"em_space_first", "\u20031\u20032", 12},
+                      TypedRow{"space_between_exponent_and_digit", "1e\u20093", 1000},
+                      TypedRow{"left_to_right_mark_between_digits", "4\u200e5", 45},
+                      TypedRow{"zero_width_space_between_digits", "4\u200b5", 45},
+                      TypedRow{"right_to_left_mark_first", "\u200f45", 45},
+                      TypedRow{"arabic_letter_mark_after_sign", "-\u061c5", -5},
+                      TypedRow{"joiners_around_the_point", "1\u200c.\u200d5", 1.5},
+                      TypedRow{"word_joiner_before_exponent", "2\u2060e2", 200},
+                      TypedRow{"byte_order_mark_first", "\ufeff90", 90},
+                      TypedRow{"isolate_around_the_number", "\u2066３０\u2069", 30}),
+    rowName<TypedRow>);
+
+// Control characters and bytes that are no UTF-8 still end the number, as they always did:
+// what is neither seen as a gap nor invisible is not read past.
+INSTANTIATE_TEST_SUITE_P(
+    PastedTextThatEndsTheNumber, LeadingNumberTest,
+    ::testing::Values(TypedRow{"nul_ends_it", std::string("12") + '\0' + "34", 12},
+                      TypedRow{"carriage_return_ends_it", "3\r0", 3},
+                      TypedRow{"next_line_ends_it", "3\u00850", 3},
+                      TypedRow{"mark_cut_off_ends_it", "4\xe2\x80", 4},
+                      TypedRow{"encoded_surrogate_ends_it", std::string("4\xed\xa0\x80") + "5", 4},
+                      TypedRow{"overlong_space_ends_it", std::string("4\xc0\xa0") + "5", 4}),
+    rowName<TypedRow>);
+
 struct TicksRow {
     const char* name;
     double seconds;

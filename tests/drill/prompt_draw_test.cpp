@@ -14,6 +14,7 @@
 #include "drill/random_source.h"
 #include "tests/support/fakes/recording_window.h"
 #include "tests/support/fakes/scripted_sources.h"
+#include "tests/support/prompt_entries.h"
 
 namespace drill {
 namespace {
@@ -25,7 +26,7 @@ double chiSquare(const std::vector<std::string>& prompts) {
     EXPECT_EQ(counts.size(), std::size_t{PromptTable::kSize});
     const double expected = static_cast<double>(prompts.size()) / PromptTable::kSize;
     double chi = 0;
-    for (const auto& entry : PromptTable::entries()) {
+    for (const auto& entry : testing::allPromptEntries()) {
         const double d = counts[std::string(entry.pictureName)] - expected;
         chi += d * d / expected;
     }

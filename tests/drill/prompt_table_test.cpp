@@ -6,7 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include <map>
 #include <set>
 #include <string>
 
@@ -34,28 +33,36 @@ TEST(PromptTable, KnownRows) {
     }
 }
 
-TEST(PromptTable, EveryRowFollowsTheNamingRule) {
-    // Per letter: how many further shapes it has, in keyboard order without x.
-    const std::map<char, int> counts{{'a', 2}, {'b', 4}, {'c', 3}, {'d', 2}, {'e', 3}, {'f', 4},
-                                     {'g', 2}, {'h', 3}, {'i', 3}, {'j', 1}, {'k', 3}, {'l', 4},
-                                     {'m', 4}, {'n', 6}, {'o', 5}, {'p', 6}, {'q', 3}, {'r', 1},
-                                     {'s', 4}, {'t', 6}, {'u', 3}, {'v', 4}, {'w', 2}, {'y', 4}};
-    std::vector<std::string> expected;
-    for (const auto& [letter, count] : counts)
-        for (int i = 1; i <= count; ++i) expected.push_back(std::string{letter} + char('0' + i));
-    for (const auto& [letter, count] : counts) expected.emplace_back(1, letter);
-    ASSERT_EQ(expected.size(), std::size_t{PromptTable::kSize});
-
+// The rows are derived from the picture names at build time: whatever the picture table
+// holds, the numbering must come out as the draw expects it. The further shapes come first,
+// by letter and then by number from 1 without a gap; then every letter once, in keyboard
+// order without x, and each further shape's letter among them.
+TEST(PromptTable, DerivedRowsFollowTheNumberingRule) {
+    const std::string keyboardLetters = "abcdefghijklmnopqrstuvwy";
+    const int shapeRows = PromptTable::kSize - static_cast<int>(keyboardLetters.size());
     std::set<std::string> names;
+    std::string previous;
     for (int n = 1; n <= PromptTable::kSize; ++n) {
         SCOPED_TRACE(n);
         const PromptEntry& e = PromptTable::at(n);
+        const std::string name(e.pictureName);
         EXPECT_EQ(e.number, n);
-        EXPECT_EQ(e.pictureName, expected[n - 1]);
-        EXPECT_EQ(e.keyCode, e.pictureName[0] - 'a' + 'A');
-        EXPECT_NE(e.keyCode, 88);
-        EXPECT_NE(e.keyCode, 90);
-        names.emplace(e.pictureName);
+        ASSERT_FALSE(name.empty());
+        EXPECT_EQ(e.keyCode, name[0] - 'a' + 'A');
+        EXPECT_NE(keyboardLetters.find(name[0]), std::string::npos);
+        if (n <= shapeRows) {
+            ASSERT_EQ(name.size(), 2u);
+            const bool sameLetter = !previous.empty() && previous[0] == name[0];
+            EXPECT_EQ(name[1], sameLetter ? previous[1] + 1 : '1') << previous << " then " << name;
+            if (!sameLetter && !previous.empty()) {
+                EXPECT_LT(previous[0], name[0]);
+            }
+        } else {
+            EXPECT_EQ(name,
+                      std::string(1, keyboardLetters[static_cast<std::size_t>(n - shapeRows - 1)]));
+        }
+        names.insert(name);
+        previous = name;
     }
     EXPECT_EQ(names.size(), std::size_t{PromptTable::kSize});
 }

@@ -15,12 +15,12 @@
 #include <cmath>
 #include <numbers>
 
-#include "drill/prompt_table.h"
 #include "pictures/mark_painter.h"
 #include "pictures/picture_geometry.h"
 #include "pictures/shape_painter.h"
 #include "pictures/shape_table.h"
 #include "tests/pictures/project_shape_table.h"
+#include "tests/support/prompt_entries.h"
 #include "window/picture_files.h"
 
 namespace {
@@ -113,7 +113,7 @@ Reading read(const QImage& image) {
 
 std::vector<std::string> pictureNames() {
     std::vector<std::string> names;
-    for (const drill::PromptEntry& entry : drill::PromptTable::entries())
+    for (const drill::PromptEntry& entry : drill::testing::allPromptEntries())
         names.emplace_back(entry.pictureName);
     for (const QString& mark : kMarkNames) names.push_back(mark.toStdString());
     return names;
@@ -176,7 +176,7 @@ std::optional<QImage> drawnCoverage(const QString& name) {
         return pictures::paintMark(pictures::Mark::Correct, pictures::kMarkSize);
     if (name == kMarkNames[1])
         return pictures::paintMark(pictures::Mark::Incorrect, pictures::kMarkSize);
-    const ShapeRow* const row = table().find(name);
+    const ShapeRow* const row = pictures_test::shapeNamed(name);
     QString why;
     static const std::optional<QRawFont> face = pictures::ShapePainter::loadFace(&why);
     if (!row || !face) {
@@ -478,7 +478,7 @@ std::vector<MatchCase> matchCases() {
 // The picture a case stands for: the set's file, or a fault drawn as the generator would.
 std::optional<QImage> pictureOf(const MatchCase& c) {
     if (c.context.isEmpty()) return loadNamed(c.picture);
-    const ShapeRow* const found = table().find(QString::fromStdString(c.picture));
+    const ShapeRow* const found = pictures_test::shapeNamed(QString::fromStdString(c.picture));
     if (!found) return std::nullopt;
     ShapeRow row = *found;
     QString why;
@@ -773,7 +773,7 @@ TEST(PictureSet, ContactSheet) {
         const std::optional<QImage> image = window::loadPicture(picFolder(), names[i]);
         EXPECT_TRUE(image.has_value()) << names[i].toStdString();
         if (image) painter.drawImage(box, *image);  // stretched, as the window shows it
-        const ShapeRow* const row = table().find(names[i]);
+        const ShapeRow* const row = pictures_test::shapeNamed(names[i]);
         const QString label =
             row ? QStringLiteral("%1  %2").arg(names[i]).arg(QChar(row->key)) : names[i];
         painter.setPen(Qt::black);

@@ -25,4 +25,11 @@ inline const pictures::ShapeTable& projectShapeTable() {
     return loaded;
 }
 
+// The project's row of that name; nothing when the table has none.
+inline const pictures::ShapeRow* shapeNamed(const QString& name) {
+    for (const pictures::ShapeRow& row : projectShapeTable().rows())
+        if (row.name == name) return &row;
+    return nullptr;
+}
+
 }  // namespace pictures_test

@@ -33,9 +33,19 @@ std::vector<std::string> rowNames() {
     return names;
 }
 
+// The code points whose outlines make up the shape: a drawing's source character, or the
+// row's code points without the description operators.
+QString glyphText(const ShapeRow& row) {
+    if (row.drawing) return row.drawing->sourceText();
+    QString glyphs;
+    for (const char32_t cp : row.text.toUcs4())
+        if (!pictures::isDescriptionOperator(cp)) glyphs += QString::fromUcs4(&cp, 1);
+    return glyphs;
+}
+
 const ShapeRow& rowNamed(const std::string& name) {
     static const ShapeRow none;
-    const ShapeRow* const row = table().find(QString::fromStdString(name));
+    const ShapeRow* const row = pictures_test::shapeNamed(QString::fromStdString(name));
     return row ? *row : none;
 }
 
@@ -56,7 +66,7 @@ TEST_P(ShapeDrawingRow, DrawsOnlyGlyphsOfTheChosenFace) {
     ASSERT_TRUE(face.has_value()) << error.toStdString();
     const ShapeRow& row = rowNamed(GetParam());
     ASSERT_FALSE(row.name.isEmpty());
-    const QString glyphs = ShapePainter::glyphText(row);
+    const QString glyphs = glyphText(row);
     ASSERT_FALSE(glyphs.isEmpty());
     for (const char32_t cp : glyphs.toUcs4()) {
         SCOPED_TRACE(QStringLiteral("U+%1").arg(uint(cp), 4, 16, QLatin1Char('0')).toStdString());

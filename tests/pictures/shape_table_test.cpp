@@ -9,10 +9,10 @@
 #include <QTemporaryDir>
 #include <algorithm>
 
-#include "drill/prompt_table.h"
 #include "pictures/shape_table.h"
 #include "tests/pictures/cangjie_code_tables.h"
 #include "tests/pictures/project_shape_table.h"
+#include "tests/support/prompt_entries.h"
 
 namespace {
 
@@ -25,13 +25,15 @@ const ShapeTable& table() { return pictures_test::projectShapeTable(); }
 
 bool isLetterRow(const ShapeRow& row) { return row.name.size() == 1; }
 
-TEST(ShapeTable, HasOneRowPerPromptWithTheSameKey) {
+// The prompt table is written from the names in this table at build time; what the
+// derivation cannot carry is the key column, which must answer each prompt the same way.
+TEST(ShapeTable, EveryPromptIsARowWithTheSameKey) {
     ASSERT_EQ(table().rows().size(), static_cast<size_t>(drill::PromptTable::kSize));
-    for (const drill::PromptEntry& entry : drill::PromptTable::entries()) {
+    for (const drill::PromptEntry& entry : drill::testing::allPromptEntries()) {
         const QString name = QString::fromUtf8(entry.pictureName.data(),
                                                static_cast<qsizetype>(entry.pictureName.size()));
         SCOPED_TRACE(name.toStdString());
-        const ShapeRow* const row = table().find(name);
+        const ShapeRow* const row = pictures_test::shapeNamed(name);
         ASSERT_NE(row, nullptr) << "no shape for this prompt";
         EXPECT_EQ(static_cast<int>(row->key), entry.keyCode);
     }
@@ -93,7 +95,7 @@ std::vector<std::string> rowNames(bool letters) {
 
 const ShapeRow& rowNamed(const std::string& name) {
     static const ShapeRow none;
-    const ShapeRow* const row = table().find(QString::fromStdString(name));
+    const ShapeRow* const row = pictures_test::shapeNamed(QString::fromStdString(name));
     return row ? *row : none;
 }
 

@@ -43,11 +43,11 @@ class DoublePressTest : public DrillKeyboardTest,
 TEST_P(DoublePressTest, KeysBeforeTheFirstTickNeitherClickNorCount) {
     draw_.drawRows({kRowA1});
     open();
-    ASSERT_EQ(focus(), control<QWidget>("Command1"));
+    ASSERT_EQ(focus(), control<QWidget>(names::kCommand1));
     press(GetParam().first);
     ASSERT_TRUE(timer1().isActive());
     // Start disabled itself and handed the focus on to Exit: the fault's set-up.
-    ASSERT_EQ(focus(), control<QWidget>("Command2"));
+    ASSERT_EQ(focus(), control<QWidget>(names::kCommand2));
 
     press(GetParam().second);
     press(Qt::Key_A);  // even the answer waits for the first tick
@@ -57,7 +57,7 @@ TEST_P(DoublePressTest, KeysBeforeTheFirstTickNeitherClickNorCount) {
     EXPECT_EQ(wrong(), 0);
 
     tick(timer1());
-    EXPECT_EQ(focus(), control<QWidget>("Text1"));
+    EXPECT_EQ(focus(), control<QWidget>(names::kText1));
     press(Qt::Key_A);
     EXPECT_EQ(correct(), 1);
     press(GetParam().second);  // judged now, and it clicks nothing
@@ -77,7 +77,7 @@ TEST_F(DrillKeyboardTest, ExitStillTakesAMouseClickBeforeTheFirstTick) {
     open();
     press(Qt::Key_Return);
     ASSERT_TRUE(timer1().isActive());
-    QTest::mouseClick(control<QPushButton>("Command2"), Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>(names::kCommand2), Qt::LeftButton);
     EXPECT_TRUE(window_->programEnded());
 }
 
@@ -99,7 +99,7 @@ TEST_F(DrillKeyboardTest, TheMenuKeyOpensNoMenuAndIsJudgedAsAWrongKey) {
     open();
     startDrill(0);
     tick(timer1());
-    QWidget* const keyBox = control<QWidget>("Text1");
+    QWidget* const keyBox = control<QWidget>(names::kText1);
     ASSERT_EQ(focus(), keyBox);
     QContextMenuEvent request(QContextMenuEvent::Keyboard, keyBox->rect().center(),
                               keyBox->mapToGlobal(keyBox->rect().center()));
@@ -123,7 +123,7 @@ TEST_P(PopupTest, TheTickClosesAnOpenPopupAndTheKeyBoxJudgesAgain) {
     open();
     startDrill(0);
     tick(timer1());
-    auto* const combo = control<QComboBox>("Combo1");
+    auto* const combo = control<QComboBox>(names::kCombo1);
     QMenu menu(window_.get());
     menu.addAction(QStringLiteral("一"));
     menu.addAction(QStringLiteral("二"));
@@ -142,7 +142,7 @@ TEST_P(PopupTest, TheTickClosesAnOpenPopupAndTheKeyBoxJudgesAgain) {
     tick(timer1());
     EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
     EXPECT_FALSE(menu.isVisible());
-    EXPECT_EQ(focus(), control<QWidget>("Text1"));
+    EXPECT_EQ(focus(), control<QWidget>(names::kText1));
     EXPECT_EQ(combo->currentIndex(), 0);  // closing the list chose nothing
     press(Qt::Key_A);
     EXPECT_EQ(correct(), 1);

@@ -27,7 +27,7 @@ constexpr quint32 kXkbKeyQ = 16 + 8, kXkbKeyX = 45 + 8, kXkbKeyA = 30 + 8;
 
 class KeyBoxTest : public MainWindowTest {
 protected:
-    KeyBox* keyBox() const { return dynamic_cast<KeyBox*>(control<QLineEdit>("Text1")); }
+    KeyBox* keyBox() const { return dynamic_cast<KeyBox*>(control<QLineEdit>(names::kText1)); }
     // A key as the window system delivers it: Qt's key for the symbol, and the native codes.
     void type(char32_t letter, quint32 keycode, quint32 keysym, bool autoRepeat = false) {
         const QString text = QString::fromUcs4(&letter, 1);

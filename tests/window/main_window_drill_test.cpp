@@ -34,7 +34,7 @@ protected:
     void startAndFocusKeyBox() {
         startDrill(0);
         tick(timer1());
-        ASSERT_EQ(focus(), control<QWidget>("Text1"));
+        ASSERT_EQ(focus(), control<QWidget>(names::kText1));
     }
     std::int32_t correct() const { return session().correctCount; }
     std::int32_t wrong() const { return session().wrongCount; }
@@ -45,13 +45,13 @@ TEST_F(DrillTest, SpaceOrEnterOnTheFocusedStartButtonStartsADrill) {
         SCOPED_TRACE(key);
         draw_.drawRows({kRowN1});
         open();
-        ASSERT_EQ(focus(), control<QWidget>("Command1"));
+        ASSERT_EQ(focus(), control<QWidget>(names::kCommand1));
         press(key);
         EXPECT_TRUE(timer1().isActive());
-        EXPECT_FALSE(control<QWidget>("Command1")->isEnabled());
+        EXPECT_FALSE(control<QWidget>(names::kCommand1)->isEnabled());
         EXPECT_EQ(expectedKey(), 78);
         EXPECT_EQ(session().drillTicks, 600);  // nothing chosen: one minute
-        const QPixmap prompt = label("Image3")->pixmap();
+        const QPixmap prompt = label(names::kImage3)->pixmap();
         ASSERT_FALSE(prompt.isNull());
         EXPECT_EQ(prompt.toImage().pixel(0, 0), PictureFolder::colourOf(QStringLiteral("n1")));
     }
@@ -63,7 +63,7 @@ TEST_F(DrillTest, EnterHeldDownOnStartDoesNotGoOnToClickExit) {
     QTest::simulateEvent(handle, true, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"), false);
     ASSERT_TRUE(timer1().isActive());
     // Start is disabled now and the focus has moved on to Exit; the key is still down.
-    ASSERT_EQ(focus(), control<QWidget>("Command2"));
+    ASSERT_EQ(focus(), control<QWidget>(names::kCommand2));
     for (int i = 0; i < 3; ++i) {
         QTest::simulateEvent(handle, true, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"),
                              true);
@@ -76,7 +76,7 @@ TEST_F(DrillTest, EnterHeldDownOnStartDoesNotGoOnToClickExit) {
 
 TEST_F(DrillTest, EnterInTheKeyBoxStaysThereWhenIdle) {
     open();
-    auto* const text1 = control<QLineEdit>("Text1");
+    auto* const text1 = control<QLineEdit>(names::kText1);
     text1->setFocus();
     text1->setText(QStringLiteral("kept"));
     for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Escape, Qt::Key_A}) press(key);
@@ -93,19 +93,19 @@ struct KeyCase {
     Qt::KeyboardModifiers modifiers;
     int correct;
     int wrong;
-    const char* markShown;  // "Image1", "Image2" or nullptr
+    const char* markShown;  // Image1, Image2 or nullptr
 };
 
 const KeyCase kKeyCases[] = {
-    {"the answer", Qt::Key_A, Qt::NoModifier, 1, 0, "Image1"},
-    {"the answer with Shift", Qt::Key_A, Qt::ShiftModifier, 1, 0, "Image1"},
+    {"the answer", Qt::Key_A, Qt::NoModifier, 1, 0, names::kImage1},
+    {"the answer with Shift", Qt::Key_A, Qt::ShiftModifier, 1, 0, names::kImage1},
     {"Esc skips for two", Qt::Key_Escape, Qt::NoModifier, 0, 2, nullptr},
-    {"X, never an answer", Qt::Key_X, Qt::NoModifier, 0, 1, "Image2"},
-    {"a digit", Qt::Key_7, Qt::NoModifier, 0, 1, "Image2"},
-    {"Enter", Qt::Key_Return, Qt::NoModifier, 0, 1, "Image2"},
-    {"Tab", Qt::Key_Tab, Qt::NoModifier, 0, 1, "Image2"},
-    {"an arrow", Qt::Key_Left, Qt::NoModifier, 0, 1, "Image2"},
-    {"Ctrl+A", Qt::Key_A, Qt::ControlModifier, 1, 0, "Image1"},
+    {"X, never an answer", Qt::Key_X, Qt::NoModifier, 0, 1, names::kImage2},
+    {"a digit", Qt::Key_7, Qt::NoModifier, 0, 1, names::kImage2},
+    {"Enter", Qt::Key_Return, Qt::NoModifier, 0, 1, names::kImage2},
+    {"Tab", Qt::Key_Tab, Qt::NoModifier, 0, 1, names::kImage2},
+    {"an arrow", Qt::Key_Left, Qt::NoModifier, 0, 1, names::kImage2},
+    {"Ctrl+A", Qt::Key_A, Qt::ControlModifier, 1, 0, names::kImage1},
 };
 
 TEST_F(DrillTest, KeyBoxJudgesEveryKeyBeforeTheLineEditOrAShortcutActsOnIt) {
@@ -119,7 +119,7 @@ TEST_F(DrillTest, KeyBoxJudgesEveryKeyBeforeTheLineEditOrAShortcutActsOnIt) {
             new QShortcut(QKeySequence(QKeyCombination(c.modifiers, c.key)), window_.get());
         QObject::connect(shortcut, &QShortcut::activated, [&] { ++shortcutFired; });
         startAndFocusKeyBox();
-        auto* const text1 = control<QLineEdit>("Text1");
+        auto* const text1 = control<QLineEdit>(names::kText1);
         text1->setText(QStringLiteral("old"));
 
         press(c.key, c.modifiers);
@@ -129,7 +129,7 @@ TEST_F(DrillTest, KeyBoxJudgesEveryKeyBeforeTheLineEditOrAShortcutActsOnIt) {
         EXPECT_EQ(focus(), text1);
         EXPECT_TRUE(text1->text().isEmpty());
         EXPECT_EQ(expectedKey(), c.wrong == 1 ? 65 : 78);  // a wrong key keeps the picture
-        for (const char* mark : {"Image1", "Image2"}) {
+        for (const char* mark : {names::kImage1, names::kImage2}) {
             const bool shown = c.markShown != nullptr && std::string_view(mark) == c.markShown;
             EXPECT_EQ(label(mark)->isVisible(), shown) << mark;
         }
@@ -155,7 +155,7 @@ TEST_F(DrillTest, HeldKeysAndLoneModifiersAreNotJudged) {
 
 TEST_F(DrillTest, KeyBoxBypassesInputMethods) {
     open();
-    const auto* const text1 = control<QLineEdit>("Text1");
+    const auto* const text1 = control<QLineEdit>(names::kText1);
     EXPECT_FALSE(text1->testAttribute(Qt::WA_InputMethodEnabled));
     EXPECT_FALSE(text1->inputMethodQuery(Qt::ImEnabled).toBool());
 }
@@ -163,8 +163,8 @@ TEST_F(DrillTest, KeyBoxBypassesInputMethods) {
 TEST_F(DrillTest, TimersHaveTheirPeriodsAndStartDisabled) {
     // A window of its own: the fixture stretches the periods of the one it opens.
     const MainWindow fresh({});
-    const auto* const clockTimer = fresh.findChild<QTimer*>(QStringLiteral("Timer1"));
-    const auto* const markTimer = fresh.findChild<QTimer*>(QStringLiteral("Timer2"));
+    const auto* const clockTimer = fresh.findChild<QTimer*>(QLatin1StringView(names::kTimer1));
+    const auto* const markTimer = fresh.findChild<QTimer*>(QLatin1StringView(names::kTimer2));
     ASSERT_NE(clockTimer, nullptr);
     ASSERT_NE(markTimer, nullptr);
     EXPECT_EQ(clockTimer->interval(), 100);
@@ -178,15 +178,15 @@ TEST_F(DrillTest, TimersHaveTheirPeriodsAndStartDisabled) {
 TEST_F(DrillTest, EachTickTakesTheKeyboardBackAndRewritesTheLiveLabels) {
     open();
     startDrill(0);
-    control<QWidget>("Combo1")->setFocus();  // the learner clicked the list mid-drill
+    control<QWidget>(names::kCombo1)->setFocus();  // the learner clicked the list mid-drill
     tick(timer1());
-    EXPECT_EQ(focus(), control<QWidget>("Text1"));
-    EXPECT_EQ(label("Label1")->text(), QStringLiteral("正確 :  0"));
-    EXPECT_EQ(label("Label2")->text(), QStringLiteral("錯誤 :  0"));
-    EXPECT_EQ(label("Label3")->text(), QStringLiteral("時間尚餘 : 59.9 秒"));
+    EXPECT_EQ(focus(), control<QWidget>(names::kText1));
+    EXPECT_EQ(label(names::kLabel1)->text(), QStringLiteral("正確 :  0"));
+    EXPECT_EQ(label(names::kLabel2)->text(), QStringLiteral("錯誤 :  0"));
+    EXPECT_EQ(label(names::kLabel3)->text(), QStringLiteral("時間尚餘 : 59.9 秒"));
     // What a screen reader reads follows the text.
-    EXPECT_EQ(QAccessible::queryAccessibleInterface(label("Label3"))->text(QAccessible::Name),
-              label("Label3")->text());
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(label(names::kLabel3))->text(QAccessible::Name),
+              label(names::kLabel3)->text());
 }
 
 TEST_F(DrillTest, MarkTimerHidesTheMarksOnceAndStops) {
@@ -195,11 +195,11 @@ TEST_F(DrillTest, MarkTimerHidesTheMarksOnceAndStops) {
     startAndFocusKeyBox();
     press(Qt::Key_A);
     press(Qt::Key_Z);
-    EXPECT_TRUE(label("Image1")->isVisible());
-    EXPECT_TRUE(label("Image2")->isVisible());
+    EXPECT_TRUE(label(names::kImage1)->isVisible());
+    EXPECT_TRUE(label(names::kImage2)->isVisible());
     tick(timer2());
-    EXPECT_FALSE(label("Image1")->isVisible());
-    EXPECT_FALSE(label("Image2")->isVisible());
+    EXPECT_FALSE(label(names::kImage1)->isVisible());
+    EXPECT_FALSE(label(names::kImage2)->isVisible());
     EXPECT_FALSE(timer2().isActive());
 }
 
@@ -265,7 +265,7 @@ TEST_F(DrillTest, TimeOverShowsThePlainTextSummaryThenFillsTheResults) {
     press(Qt::Key_B);       // wrong
     press(Qt::Key_Escape);  // skipped
     for (int i = 1; i < 29; ++i) tick(timer1());
-    EXPECT_EQ(label("Label4")->text(), QStringLiteral("正確字數："));  // not before time over
+    EXPECT_EQ(label(names::kLabel4)->text(), QStringLiteral("正確字數："));  // not before time over
 
     QString text, title;
     QMessageBox::Icon icon{};
@@ -287,7 +287,7 @@ TEST_F(DrillTest, TimeOverShowsThePlainTextSummaryThenFillsTheResults) {
         ASSERT_NE(shown, nullptr);
         shownHeight = shown->sizeHint().height();
         lineSpacing = shown->fontMetrics().lineSpacing();
-        resultsFilledEarly = label("Label4")->text() != QStringLiteral("正確字數：");
+        resultsFilledEarly = label(names::kLabel4)->text() != QStringLiteral("正確字數：");
         EXPECT_FALSE(timer1().isActive());
         message->buttons().front()->click();
     });
@@ -304,12 +304,12 @@ TEST_F(DrillTest, TimeOverShowsThePlainTextSummaryThenFillsTheResults) {
     EXPECT_GE(shownHeight, 7 * lineSpacing - 2);
     EXPECT_FALSE(resultsFilledEarly);
 
-    EXPECT_EQ(label("Label3")->text(), QStringLiteral("時間尚餘 : 0 秒"));
-    EXPECT_EQ(label("Label4")->text(), QStringLiteral("正確字數： 1"));
-    EXPECT_EQ(label("Label5")->text(), QStringLiteral("錯誤字數： 3"));
-    EXPECT_EQ(label("Label6")->text(), QStringLiteral("平均速度：0.333 字每秒"));
-    EXPECT_EQ(label("Label7")->text(), QStringLiteral("使用時間：3 秒"));
-    EXPECT_TRUE(control<QWidget>("Command1")->isEnabled());
+    EXPECT_EQ(label(names::kLabel3)->text(), QStringLiteral("時間尚餘 : 0 秒"));
+    EXPECT_EQ(label(names::kLabel4)->text(), QStringLiteral("正確字數： 1"));
+    EXPECT_EQ(label(names::kLabel5)->text(), QStringLiteral("錯誤字數： 3"));
+    EXPECT_EQ(label(names::kLabel6)->text(), QStringLiteral("平均速度：0.333 字每秒"));
+    EXPECT_EQ(label(names::kLabel7)->text(), QStringLiteral("使用時間：3 秒"));
+    EXPECT_TRUE(control<QWidget>(names::kCommand1)->isEnabled());
     EXPECT_FALSE(timer1().isActive());
 }
 
@@ -356,7 +356,7 @@ TEST_F(DrillTest, InformationBoxKeepsTheKeyboardWhileTicksAskForTheKeyBox) {
     // closes; the offscreen platform needs asking), the key box has it.
     window_->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(window_.get()));
-    EXPECT_EQ(focus(), control<QWidget>("Text1"));
+    EXPECT_EQ(focus(), control<QWidget>(names::kText1));
 }
 
 TEST_F(DrillTest, ExitAndTheCloseBoxEndTheProgramAtOnce) {
@@ -368,7 +368,7 @@ TEST_F(DrillTest, ExitAndTheCloseBoxEndTheProgramAtOnce) {
             if (closeBox) {
                 window_->close();
             } else {
-                control<QPushButton>("Command2")->click();
+                control<QPushButton>(names::kCommand2)->click();
             }
         });
         // The program's main loop returns; a stuck one gives up after a while.
@@ -378,11 +378,11 @@ TEST_F(DrillTest, ExitAndTheCloseBoxEndTheProgramAtOnce) {
         EXPECT_FALSE(window_->isVisible());
         EXPECT_FALSE(timer1().isActive());
         // No handler runs any more.
-        const QString before = label("Label1")->text();
-        control<QPushButton>("Command1")->setEnabled(true);
-        control<QPushButton>("Command1")->click();
+        const QString before = label(names::kLabel1)->text();
+        control<QPushButton>(names::kCommand1)->setEnabled(true);
+        control<QPushButton>(names::kCommand1)->click();
         EXPECT_FALSE(timer1().isActive());
-        EXPECT_EQ(label("Label1")->text(), before);
+        EXPECT_EQ(label(names::kLabel1)->text(), before);
     }
 }
 

@@ -27,16 +27,26 @@ struct ControlCase {
 };
 
 const ControlCase kControls[] = {
-    {"Image3", "Form1", 4080, 360, 6495, 7215},     {"Image1", "Form1", 11760, 2880, 2895, 2535},
-    {"Image2", "Form1", 11760, 2880, 2895, 2535},   {"Label8(2)", "Form1", 10920, 0, 4215, 1095},
-    {"Label8(0)", "Form1", 11040, 960, 4215, 2535}, {"Label8(1)", "Form1", 480, 360, 3135, 1935},
-    {"Label9(1)", "Form1", 480, 2760, 2775, 1095},  {"Label9(0)", "Form1", 0, 6960, 2535, 735},
-    {"Combo1", "Form1", 0, 7800, 2415, 300},        {"Command1", "Form1", 840, 8280, 2295, 615},
-    {"Command2", "Form1", 3240, 8280, 2175, 615},   {"Label1", "Form1", 11760, 7320, 2295, 615},
-    {"Label2", "Form1", 11640, 8160, 2295, 615},    {"Label3", "Form1", 11640, 9120, 4215, 735},
-    {"Frame2", "Form1", 840, 9000, 10335, 1695},    {"Label4", "Frame2", 240, 360, 4335, 495},
-    {"Label5", "Frame2", 240, 960, 4335, 495},      {"Label6", "Frame2", 5160, 360, 4335, 495},
-    {"Label7", "Frame2", 5160, 960, 4335, 495},     {"Text1", "Form1", 8760, 9840, 1575, 285},
+    {names::kImage3, names::kForm1, 4080, 360, 6495, 7215},
+    {names::kImage1, names::kForm1, 11760, 2880, 2895, 2535},
+    {names::kImage2, names::kForm1, 11760, 2880, 2895, 2535},
+    {names::kLabel8_2, names::kForm1, 10920, 0, 4215, 1095},
+    {names::kLabel8_0, names::kForm1, 11040, 960, 4215, 2535},
+    {names::kLabel8_1, names::kForm1, 480, 360, 3135, 1935},
+    {names::kLabel9_1, names::kForm1, 480, 2760, 2775, 1095},
+    {names::kLabel9_0, names::kForm1, 0, 6960, 2535, 735},
+    {names::kCombo1, names::kForm1, 0, 7800, 2415, 300},
+    {names::kCommand1, names::kForm1, 840, 8280, 2295, 615},
+    {names::kCommand2, names::kForm1, 3240, 8280, 2175, 615},
+    {names::kLabel1, names::kForm1, 11760, 7320, 2295, 615},
+    {names::kLabel2, names::kForm1, 11640, 8160, 2295, 615},
+    {names::kLabel3, names::kForm1, 11640, 9120, 4215, 735},
+    {names::kFrame2, names::kForm1, 840, 9000, 10335, 1695},
+    {names::kLabel4, names::kFrame2, 240, 360, 4335, 495},
+    {names::kLabel5, names::kFrame2, 240, 960, 4335, 495},
+    {names::kLabel6, names::kFrame2, 5160, 360, 4335, 495},
+    {names::kLabel7, names::kFrame2, 5160, 960, 4335, 495},
+    {names::kText1, names::kForm1, 8760, 9840, 1575, 285},
 };
 
 struct TextCase {
@@ -46,17 +56,17 @@ struct TextCase {
 };
 
 const TextCase kLabelTexts[] = {
-    {"Label8(2)", "倉頡字母", Qt::AlignHCenter},
-    {"Label8(0)", "Tolbrisk", Qt::AlignLeft},
-    {"Label9(1)", "按\"Esc\"會跳至下一個倉頡字母,但每次會以錯兩個計算。", Qt::AlignRight},
-    {"Label9(0)", "請選擇練習時間 (預設為一分鐘)", Qt::AlignLeft},
-    {"Label1", "---", Qt::AlignLeft},
-    {"Label2", "---", Qt::AlignLeft},
-    {"Label3", "---", Qt::AlignLeft},
-    {"Label4", "正確字數：", Qt::AlignLeft},
-    {"Label5", "錯誤字數：", Qt::AlignLeft},
-    {"Label6", "平均速度：", Qt::AlignLeft},
-    {"Label7", "使用時間：", Qt::AlignLeft},
+    {names::kLabel8_2, "倉頡字母", Qt::AlignHCenter},
+    {names::kLabel8_0, "Tolbrisk", Qt::AlignLeft},
+    {names::kLabel9_1, "按\"Esc\"會跳至下一個倉頡字母,但每次會以錯兩個計算。", Qt::AlignRight},
+    {names::kLabel9_0, "請選擇練習時間 (預設為一分鐘)", Qt::AlignLeft},
+    {names::kLabel1, "---", Qt::AlignLeft},
+    {names::kLabel2, "---", Qt::AlignLeft},
+    {names::kLabel3, "---", Qt::AlignLeft},
+    {names::kLabel4, "正確字數：", Qt::AlignLeft},
+    {names::kLabel5, "錯誤字數：", Qt::AlignLeft},
+    {names::kLabel6, "平均速度：", Qt::AlignLeft},
+    {names::kLabel7, "使用時間：", Qt::AlignLeft},
 };
 
 class LayoutTest : public MainWindowTest {
@@ -65,7 +75,7 @@ protected:
 };
 
 TEST_F(LayoutTest, WindowHasItsCaptionAndAFixedClientAreaWithoutMaximise) {
-    EXPECT_EQ(window_->objectName(), QStringLiteral("Form1"));
+    EXPECT_EQ(window_->objectName(), QLatin1StringView(names::kForm1));
     EXPECT_EQ(window_->windowTitle(), QStringLiteral("Zarvonet"));
     EXPECT_EQ(window_->size(), QSize(1005, 732));
     EXPECT_EQ(window_->minimumSize(), QSize(1005, 732));
@@ -97,7 +107,7 @@ TEST_F(LayoutTest, ControlsShowTheirFixedTextsTopAlignedAndWrapped) {
         EXPECT_EQ(label->textFormat(), Qt::PlainText);
     }
     // The credit line is a name followed directly by the year.
-    QLabel* const credit = control<QLabel>("Label8(1)");
+    QLabel* const credit = control<QLabel>(names::kLabel8_1);
     EXPECT_TRUE(credit->text().endsWith(QStringLiteral("2009")));
     EXPECT_FALSE(credit->text().contains(QLatin1Char(' ')));
     EXPECT_EQ(credit->textFormat(), Qt::PlainText);
@@ -114,15 +124,16 @@ TEST_F(LayoutTest, ControlsShowTheirFixedTextsTopAlignedAndWrapped) {
     };
     EXPECT_GT(inkInRows(drawn.height() * 2 / 3, drawn.height()), 100);
     EXPECT_EQ(inkInRows(drawn.height() - 1, drawn.height()), 0);
-    EXPECT_EQ(control<QPushButton>("Command1")->text(), QStringLiteral("開始"));
-    EXPECT_EQ(control<QPushButton>("Command2")->text(), QStringLiteral("離開"));
-    EXPECT_EQ(control<QGroupBox>("Frame2")->title(), QStringLiteral("成績"));
-    EXPECT_TRUE(control<QLineEdit>("Text1")->text().isEmpty());
+    EXPECT_EQ(control<QPushButton>(names::kCommand1)->text(), QStringLiteral("開始"));
+    EXPECT_EQ(control<QPushButton>(names::kCommand2)->text(), QStringLiteral("離開"));
+    EXPECT_EQ(control<QGroupBox>(names::kFrame2)->title(), QStringLiteral("成績"));
+    EXPECT_TRUE(control<QLineEdit>(names::kText1)->text().isEmpty());
 }
 
 TEST_F(LayoutTest, LongTextsWrapOverTheLinesTheyNeed) {
     // The Esc hint takes three lines and the duration hint two.
-    for (const auto& [name, lines] : {std::pair{"Label9(1)", 3}, std::pair{"Label9(0)", 2}}) {
+    for (const auto& [name, lines] :
+         {std::pair{names::kLabel9_1, 3}, std::pair{names::kLabel9_0, 2}}) {
         SCOPED_TRACE(name);
         const QLabel* const label = control<QLabel>(name);
         const int lineSpacing = QFontMetrics(label->font()).lineSpacing();
@@ -133,7 +144,7 @@ TEST_F(LayoutTest, LongTextsWrapOverTheLinesTheyNeed) {
 }
 
 TEST_F(LayoutTest, DurationListHoldsSevenItemsWithNoneChosen) {
-    const QComboBox* const combo = control<QComboBox>("Combo1");
+    const QComboBox* const combo = control<QComboBox>(names::kCombo1);
     const QStringList expected{"一分鐘",   "五分鐘",   "十分鐘", "十五分鐘",
                                "二十分鐘", "三十分鐘", "自訂…"};
     ASSERT_EQ(combo->count(), expected.size());
@@ -144,28 +155,28 @@ TEST_F(LayoutTest, DurationListHoldsSevenItemsWithNoneChosen) {
 }
 
 TEST_F(LayoutTest, FrameHidesTheKeyBoxAndTheCorrectMarkCoversTheIncorrectOne) {
-    const QWidget* const text1 = control<QWidget>("Text1");
+    const QWidget* const text1 = control<QWidget>(names::kText1);
     EXPECT_TRUE(text1->isVisible());
     EXPECT_TRUE(text1->isEnabled());
     const QWidget* const onTop = window_->childAt(text1->geometry().center());
     ASSERT_NE(onTop, nullptr);
-    EXPECT_TRUE(onTop == control<QWidget>("Frame2") ||
-                onTop->parentWidget()->objectName() == "Frame2")
+    EXPECT_TRUE(onTop == control<QWidget>(names::kFrame2) ||
+                onTop->parentWidget()->objectName() == names::kFrame2)
         << onTop->objectName().toStdString();
 
-    control<QWidget>("Image1")->show();
-    control<QWidget>("Image2")->show();
-    EXPECT_EQ(window_->childAt(control<QWidget>("Image2")->geometry().center()),
-              control<QWidget>("Image1"));
+    control<QWidget>(names::kImage1)->show();
+    control<QWidget>(names::kImage2)->show();
+    EXPECT_EQ(window_->childAt(control<QWidget>(names::kImage2)->geometry().center()),
+              control<QWidget>(names::kImage1));
 }
 
 TEST_F(LayoutTest, MarksAreHiddenAndThePromptAreaEmptyAtStartUp) {
-    EXPECT_FALSE(control<QLabel>("Image1")->isVisible());
-    EXPECT_FALSE(control<QLabel>("Image2")->isVisible());
-    EXPECT_TRUE(control<QLabel>("Image3")->pixmap().isNull());
+    EXPECT_FALSE(control<QLabel>(names::kImage1)->isVisible());
+    EXPECT_FALSE(control<QLabel>(names::kImage2)->isVisible());
+    EXPECT_TRUE(control<QLabel>(names::kImage3)->pixmap().isNull());
     // The marks are loaded, only hidden.
-    EXPECT_FALSE(control<QLabel>("Image1")->pixmap().isNull());
-    EXPECT_FALSE(control<QLabel>("Image2")->pixmap().isNull());
+    EXPECT_FALSE(control<QLabel>(names::kImage1)->pixmap().isNull());
+    EXPECT_FALSE(control<QLabel>(names::kImage2)->pixmap().isNull());
 }
 
 TEST_F(LayoutTest, LabelsOnTheWindowLetTheBackgroundThroughAndLabelsInTheFrameDoNot) {
@@ -177,7 +188,8 @@ TEST_F(LayoutTest, LabelsOnTheWindowLetTheBackgroundThroughAndLabelsInTheFrameDo
     painter.end();
     // The bottom-right corner of each label is blank: there the label's own background,
     // if it had one, would show.
-    for (const char* name : {"Label1", "Label2", "Label3", "Label8(0)", "Label8(1)", "Label9(0)"}) {
+    for (const char* name : {names::kLabel1, names::kLabel2, names::kLabel3, names::kLabel8_0,
+                             names::kLabel8_1, names::kLabel9_0}) {
         SCOPED_TRACE(name);
         const QWidget* const label = control<QWidget>(name);
         const QPoint corner = label->geometry().bottomRight() - QPoint(2, 2);
@@ -186,14 +198,14 @@ TEST_F(LayoutTest, LabelsOnTheWindowLetTheBackgroundThroughAndLabelsInTheFrameDo
     }
     // The labels in the frame show the frame's panel: at their blank corner the same colour
     // as the frame between them, where no label lies. Nothing behind the frame shows.
-    const QWidget* const frame = control<QWidget>("Frame2");
+    const QWidget* const frame = control<QWidget>(names::kFrame2);
     const QPoint between = frame->mapTo(window_.get(), QPoint(320, 40));
-    for (const char* name : {"Label4", "Label5", "Label6", "Label7"}) {
+    for (const char* name : {names::kLabel4, names::kLabel5, names::kLabel6, names::kLabel7}) {
         ASSERT_FALSE(
             control<QWidget>(name)->geometry().contains(frame->mapFrom(window_.get(), between)));
     }
     EXPECT_NE(shot.pixel(between), background.pixel(between));
-    for (const char* name : {"Label4", "Label5", "Label6", "Label7"}) {
+    for (const char* name : {names::kLabel4, names::kLabel5, names::kLabel6, names::kLabel7}) {
         SCOPED_TRACE(name);
         const QWidget* const label = control<QWidget>(name);
         const QPoint corner =
@@ -203,18 +215,19 @@ TEST_F(LayoutTest, LabelsOnTheWindowLetTheBackgroundThroughAndLabelsInTheFrameDo
 }
 
 TEST_F(LayoutTest, FocusStartsOnStartAndTabFollowsTheControlOrder) {
-    EXPECT_EQ(QApplication::focusWidget(), control<QWidget>("Command1"));
-    for (const char* name : {"Command2", "Combo1", "Text1", "Command1"}) {
+    EXPECT_EQ(QApplication::focusWidget(), control<QWidget>(names::kCommand1));
+    for (const char* name : {names::kCommand2, names::kCombo1, names::kText1, names::kCommand1}) {
         press(Qt::Key_Tab);
         EXPECT_EQ(QApplication::focusWidget(), control<QWidget>(name)) << name;
     }
-    for (const char* name : {"Image1", "Image3", "Label1", "Label4", "Frame2", "Label8(0)"}) {
+    for (const char* name : {names::kImage1, names::kImage3, names::kLabel1, names::kLabel4,
+                             names::kFrame2, names::kLabel8_0}) {
         EXPECT_EQ(control<QWidget>(name)->focusPolicy(), Qt::NoFocus) << name;
     }
 }
 
 TEST_F(LayoutTest, NeitherButtonIsADefaultButton) {
-    for (const char* name : {"Command1", "Command2"}) {
+    for (const char* name : {names::kCommand1, names::kCommand2}) {
         SCOPED_TRACE(name);
         const QPushButton* const button = control<QPushButton>(name);
         EXPECT_FALSE(button->isDefault());
@@ -223,8 +236,8 @@ TEST_F(LayoutTest, NeitherButtonIsADefaultButton) {
 }
 
 TEST_F(LayoutTest, ScreenReadersReadTheVisibleTexts) {
-    for (const char* name :
-         {"Command1", "Command2", "Label1", "Label4", "Label8(2)", "Label9(1)"}) {
+    for (const char* name : {names::kCommand1, names::kCommand2, names::kLabel1, names::kLabel4,
+                             names::kLabel8_2, names::kLabel9_1}) {
         SCOPED_TRACE(name);
         QWidget* const widget = control<QWidget>(name);
         QAccessibleInterface* const accessible = QAccessible::queryAccessibleInterface(widget);
@@ -235,8 +248,8 @@ TEST_F(LayoutTest, ScreenReadersReadTheVisibleTexts) {
         EXPECT_EQ(accessible->text(QAccessible::Name), visible);
     }
     QAccessibleInterface* const combo =
-        QAccessible::queryAccessibleInterface(control<QWidget>("Combo1"));
-    EXPECT_EQ(combo->text(QAccessible::Name), control<QLabel>("Label9(0)")->text());
+        QAccessible::queryAccessibleInterface(control<QWidget>(names::kCombo1));
+    EXPECT_EQ(combo->text(QAccessible::Name), control<QLabel>(names::kLabel9_0)->text());
 }
 
 }  // namespace

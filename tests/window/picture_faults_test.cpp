@@ -100,14 +100,14 @@ TEST_P(PictureFaultsTest, BadPromptGivesAnEmptyPictureAndTheDrillGoesOn) {
     const WarningCatcher warnings;
     startDrill(0);
     tick(timer1());
-    EXPECT_TRUE(control<QLabel>("Image3")->pixmap().isNull());
+    EXPECT_TRUE(control<QLabel>(names::kImage3)->pixmap().isNull());
     // One warning names the file.
     ASSERT_EQ(warnings.messages().size(), 1) << warnings.messages().join('\n').toStdString();
     EXPECT_TRUE(warnings.messages().front().contains(QStringLiteral("n1.bmp")));
 
     press(Qt::Key_N);  // the key still scores
     EXPECT_EQ(session().correctCount, 1);
-    EXPECT_EQ(control<QLabel>("Image3")->pixmap().toImage().pixel(0, 0),
+    EXPECT_EQ(control<QLabel>(names::kImage3)->pixmap().toImage().pixel(0, 0),
               PictureFolder::colourOf(QStringLiteral("a1")));
 }
 

@@ -11,13 +11,13 @@
 #include <QTest>
 
 #include "app/connect_controller.h"
-#include "drill/prompt_table.h"
+#include "tests/support/prompt_entries.h"
 
 namespace window::testing {
 
 PictureFolder::PictureFolder(const QStringList& leftOut) {
     QStringList names{QStringLiteral("correct"), QStringLiteral("incorrect")};
-    for (const auto& entry : drill::PromptTable::entries()) {
+    for (const auto& entry : drill::testing::allPromptEntries()) {
         names << QString::fromUtf8(entry.pictureName.data(),
                                    static_cast<qsizetype>(entry.pictureName.size()));
     }
@@ -129,8 +129,8 @@ void MainWindowTest::tick(QTimer& timer) {
 }
 
 void MainWindowTest::startDrill(int index) {
-    control<QComboBox>("Combo1")->setCurrentIndex(index);
-    control<QPushButton>("Command1")->click();
+    control<QComboBox>(names::kCombo1)->setCurrentIndex(index);
+    control<QPushButton>(names::kCommand1)->click();
     ASSERT_TRUE(timer1().isActive());
 }
 

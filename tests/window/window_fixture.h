@@ -17,10 +17,13 @@
 #include <memory>
 
 #include "drill/drill_controller.h"
+#include "layout/form1_names.h"
 #include "tests/support/fakes/scripted_sources.h"
 #include "window/main_window.h"
 
 namespace window::testing {
+
+namespace names = layout::names;
 
 // A folder holding the two marks and every prompt picture, each a small bitmap of its own
 // colour, less the names given.
@@ -82,8 +85,8 @@ protected:
         EXPECT_NE(found, nullptr) << name;
         return found;
     }
-    QTimer& timer1() const { return *control<QTimer>("Timer1"); }
-    QTimer& timer2() const { return *control<QTimer>("Timer2"); }
+    QTimer& timer1() const { return *control<QTimer>(names::kTimer1); }
+    QTimer& timer2() const { return *control<QTimer>(names::kTimer2); }
 
     // A key pressed and released through the window, reaching whatever has the focus.
     void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);

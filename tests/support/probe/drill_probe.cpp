@@ -12,6 +12,7 @@
 #include <cstdio>
 
 #include "drill/drill_session.h"
+#include "layout/form1_names.h"
 #include "tests/support/probe/judged_key_filter.h"
 #include "window/main_window.h"
 
@@ -20,8 +21,10 @@ namespace {
 constexpr int kPollMs = 10;
 constexpr int kQuietMs = 300;
 // The controls a driver clicks, types into or watches.
-constexpr const char* kReportedControls[] = {"Image3", "Image1", "Command1", "Command2",
-                                             "Combo1", "Text1",  "Label3"};
+constexpr const char* kReportedControls[] = {layout::names::kImage3,   layout::names::kImage1,
+                                             layout::names::kCommand1, layout::names::kCommand2,
+                                             layout::names::kCombo1,   layout::names::kText1,
+                                             layout::names::kLabel3};
 
 void report(const QString& line) {
     std::fputs(line.toUtf8().constData(), stdout);
@@ -38,9 +41,11 @@ std::int64_t nanoseconds(std::chrono::steady_clock::time_point t) {
 DrillProbe::DrillProbe(const window::MainWindow& window, const drill::DrillSession& session)
     : window_(window), session_(session) {
     filter_ = std::make_unique<JudgedKeyFilter>(
-        window_.findChild<QWidget*>(QStringLiteral("Text1")), [this] { afterKey(); });
+        window_.findChild<QWidget*>(QLatin1StringView(layout::names::kText1)),
+        [this] { afterKey(); });
     // Connected after the window's own handler, so the new prompt's key is already set.
-    if (const auto* start = window_.findChild<const QPushButton*>(QStringLiteral("Command1"))) {
+    if (const auto* start =
+            window_.findChild<const QPushButton*>(QLatin1StringView(layout::names::kCommand1))) {
         QObject::connect(start, &QPushButton::clicked, this, [this] { reportExpected(); });
     }
     const_cast<window::MainWindow&>(window_).installEventFilter(this);
@@ -55,8 +60,8 @@ DrillProbe::DrillProbe(const window::MainWindow& window, const drill::DrillSessi
 }
 
 DrillProbe::~DrillProbe() {
-    for (int i = 1; i <= 7; ++i) {
-        const QString name = QStringLiteral("Label%1").arg(i);
+    for (const char* const labelName : layout::names::kLabels) {
+        const QString name = QLatin1StringView(labelName);
         if (const auto* label = window_.findChild<const QLabel*>(name)) {
             report(QStringLiteral("%1=%2").arg(name, label->text()));
         }
@@ -100,7 +105,7 @@ void DrillProbe::look() {
         report(modal.isEmpty() ? QStringLiteral("modal closed") : QStringLiteral("modal ") + modal);
     }
     for (std::size_t i = 0; i < counters_.size(); ++i) {
-        const QString name = QStringLiteral("Label%1").arg(i + 1);
+        const QString name = QLatin1StringView(layout::names::kLabels[i]);
         const auto* const label = window_.findChild<const QLabel*>(name);
         if (label == nullptr || label->text() == counters_[i]) continue;
         counters_[i] = label->text();
@@ -135,10 +140,12 @@ void DrillProbe::reportExpected() {
     expectedKey_ = expected;
     report(QStringLiteral("expected %1").arg(expected));
     if (pictureReported_ || expected == 0) return;
-    const auto* const prompt = window_.findChild<const QLabel*>(QStringLiteral("Image3"));
+    const auto* const prompt =
+        window_.findChild<const QLabel*>(QLatin1StringView(layout::names::kImage3));
     if (prompt == nullptr || prompt->pixmap().isNull()) return;
     pictureReported_ = true;
-    report(QStringLiteral("pixmap Image3 %1 %2")
+    report(QStringLiteral("pixmap %1 %2 %3")
+               .arg(QLatin1StringView(layout::names::kImage3))
                .arg(prompt->pixmap().width())
                .arg(prompt->pixmap().height()));
 }

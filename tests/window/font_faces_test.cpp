@@ -10,9 +10,11 @@
 #include <QComboBox>
 #include <QFontDatabase>
 #include <QFontInfo>
+#include <QGlyphRun>
 #include <QGroupBox>
 #include <QLabel>
 #include <QRawFont>
+#include <QTextLayout>
 #include <cmath>
 #include <optional>
 #include <string>
@@ -135,6 +137,25 @@ TEST(BuiltInFacesTest, MingFaceHasEveryCharacterOfTheListAndTheBoxes) {
     for (const char32_t c : texts.toUcs4()) {
         if (c == U'\r' || c == U'\n') continue;
         EXPECT_TRUE(raw.supportsCharacter(c)) << "U+" << std::hex << unsigned(c);
+    }
+}
+
+// A character the built-in faces do not have, as a learner may type into the number box,
+// is drawn by an installed face rather than left blank.
+TEST(BuiltInFacesTest, CharacterOutsideTheFacesFallsBackToAnInstalledFace) {
+    const BuiltInFacesRegistered registered;
+    const QString builtInMing = QString::fromLatin1(faces::kBuiltInMing.family);
+    ASSERT_TRUE(QFontDatabase::families().contains(builtInMing));
+    // Full-width digits, as an input method types them, and a character of no text here.
+    QTextLayout layout(QStringLiteral("１２龍"), plainlyRendered(windowFont(kMingFace, 18, true)));
+    layout.beginLayout();
+    layout.createLine();
+    layout.endLayout();
+    const QList<QGlyphRun> runs = layout.glyphRuns();
+    ASSERT_FALSE(runs.isEmpty());
+    for (const QGlyphRun& run : runs) {
+        EXPECT_NE(run.rawFont().familyName(), builtInMing);
+        EXPECT_FALSE(run.glyphIndexes().contains(0)) << run.rawFont().familyName().toStdString();
     }
 }
 

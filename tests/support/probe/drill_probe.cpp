@@ -4,11 +4,18 @@
 
 #include "tests/support/probe/drill_probe.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
 #include <QEvent>
+#include <QGlyphRun>
+#include <QGroupBox>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
+#include <QRawFont>
+#include <QStringList>
+#include <QTextLayout>
 #include <cstdio>
 
 #include "drill/drill_session.h"
@@ -70,7 +77,10 @@ DrillProbe::~DrillProbe() {
 }
 
 bool DrillProbe::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == &window_ && event->type() == QEvent::Show) reportRects();
+    if (watched == &window_ && event->type() == QEvent::Show) {
+        reportRects();
+        reportFaces();
+    }
     return false;
 }
 
@@ -87,6 +97,38 @@ void DrillProbe::reportRects() {
                    .arg(qRound(rect.y() * ratio))
                    .arg(qRound(rect.width() * ratio))
                    .arg(qRound(rect.height() * ratio)));
+    }
+}
+
+// Lays the text out as the control draws it, and names the faces Qt picked for it, font
+// fallback included; a glyph 0 is a character no face had.
+void DrillProbe::reportFaces() {
+    for (const QWidget* const control : window_.findChildren<const QWidget*>()) {
+        QString text;
+        if (const auto* label = qobject_cast<const QLabel*>(control)) text = label->text();
+        if (const auto* button = qobject_cast<const QAbstractButton*>(control)) {
+            text = button->text();
+        }
+        if (const auto* frame = qobject_cast<const QGroupBox*>(control)) text = frame->title();
+        if (const auto* list = qobject_cast<const QComboBox*>(control)) {
+            for (int i = 0; i < list->count(); ++i) text += list->itemText(i);
+        }
+        if (text.isEmpty() || control->objectName().isEmpty()) continue;
+        QTextLayout layout(text, control->font(), const_cast<QWidget*>(control));
+        layout.beginLayout();
+        layout.createLine();
+        layout.endLayout();
+        QStringList families;
+        int missing = 0;
+        for (const QGlyphRun& run : layout.glyphRuns()) {
+            const QString family = run.rawFont().familyName();
+            if (!families.contains(family)) families << family;
+            missing += static_cast<int>(run.glyphIndexes().count(0));
+        }
+        report(QStringLiteral("face %1 missing=%2 %3")
+                   .arg(control->objectName())
+                   .arg(missing)
+                   .arg(families.join(QLatin1Char(','))));
     }
 }
 

@@ -7,6 +7,9 @@
 //   platform NAME RATIO the window system Qt runs on and the window's device pixel ratio,
 //                       when the window shows
 //   rect NAME X Y W H   where a control lies in the window, in the window's device pixels
+//   face NAME missing=N FAMILY[,FAMILY...]   the faces that draw a control's text (a
+//                       list box's items), in order, and how many of its characters none
+//                       has; when the window shows
 //   pixmap Image3 W H   the size of the first prompt's picture as the box holds it
 //   expected N          the key the drill expects, whenever it changes
 //   focus NAME          the control with the keyboard focus, whenever it changes
@@ -50,6 +53,7 @@ private:
     void afterKey();
     void reportExpected();
     void reportRects();
+    void reportFaces();
     void reportBurst();
 
     const window::MainWindow& window_;

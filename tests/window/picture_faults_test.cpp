@@ -75,9 +75,13 @@ const Fault kFaults[] = {
      [](const QString& path) { writeBytes(path, "<html>not a picture</html>"); }},
     {"run-length stream cut short",
      [](const QString& path) { writeBytes(path, runLengthPicture(3, {})); }},
-    {"run-length rows missing",
+    // Checked from the offset, but where a reader after the palette would start.
+    {"pixel offset inside the palette",
      [](const QString& path) {
-         writeBytes(path, runLengthPicture(3, test_support::bytesOf({0, 1})));
+         QByteArray stream = test_support::bytesOf({8, 1, 0, 0}).repeated(300);
+         stream[stream.size() - 1] = 1;
+         writeBytes(path, test_support::pixelsOverThePalette(test_support::bitmapFile(
+                              {8, 300}, 8, test_support::kRunLength8, stream)));
      }},
     {"run-length run past the row end",
      [](const QString& path) {

@@ -22,6 +22,7 @@
 #include <utility>
 
 #include "drill/duration_list.h"
+#include "drill/mark_pictures.h"
 #include "drill/texts.h"
 #include "layout/form1_layout.h"
 #include "window/font_faces.h"
@@ -323,8 +324,8 @@ void MainWindow::setWrongMarkVisible(bool visible) { image2_->setVisible(visible
 
 std::optional<std::string> MainWindow::loadMarkPictures() {
     QStringList missing;
-    for (const auto& [box, name] : {std::pair{image1_, QStringLiteral("correct")},
-                                    std::pair{image2_, QStringLiteral("incorrect")}}) {
+    for (const auto& [box, name] : {std::pair{image1_, fromUtf8(drill::kCorrectMarkPicture)},
+                                    std::pair{image2_, fromUtf8(drill::kIncorrectMarkPicture)}}) {
         if (auto picture = loadPicture(pictureFolders_, name)) {
             box->setPixmap(fittedPixmap(std::move(*picture), *box));
         } else {

@@ -345,7 +345,10 @@ void MainWindow::showPromptPicture(std::string_view pictureName) {
         image3_->setPixmap(fittedPixmap(std::move(*picture), *image3_));
         return;
     }
-    // The drill goes on with an empty picture: the key still scores.
+    // The drill goes on with an empty picture: the key still scores. Said once a run, not
+    // at every key that brings the picture back.
+    if (warnedPictures_.contains(name)) return;
+    warnedPictures_.insert(name);
     qCWarning(lcDrill).noquote() << "picture" << name + QStringLiteral(".bmp")
                                  << "is missing or unreadable in"
                                  << pictureFolders_.join(QStringLiteral(" and "));

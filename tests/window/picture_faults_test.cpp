@@ -136,6 +136,22 @@ TEST_P(PictureFaultsTest, BadMarkEndsTheProgramWithAMessageNamingIt) {
     EXPECT_TRUE(text.contains(QDir::toNativeSeparators(pictures_->path())));
 }
 
+// A prompt drawn again and again warns once: the learner's terminal is not filled with
+// the same line at every key.
+TEST_F(MainWindowTest, MissingPromptWarnsOnceARun) {
+    open({QStringLiteral("n1")});
+    draw_.drawRows({39, 39, 39, 1});  // n1 three times, then a1
+
+    const WarningCatcher warnings;
+    startDrill(0);
+    tick(timer1());
+    press(Qt::Key_N);
+    press(Qt::Key_N);
+    EXPECT_EQ(session().correctCount, 2);
+    ASSERT_EQ(warnings.messages().size(), 1) << warnings.messages().join('\n').toStdString();
+    EXPECT_TRUE(warnings.messages().front().contains(QStringLiteral("n1.bmp")));
+}
+
 INSTANTIATE_TEST_SUITE_P(EachFault, PictureFaultsTest, ::testing::ValuesIn(kFaults),
                          [](const ::testing::TestParamInfo<Fault>& info) {
                              std::string name = info.param.name;

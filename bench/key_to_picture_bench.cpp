@@ -9,6 +9,7 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QDir>
 #include <QEventLoop>
 #include <QFile>
 #include <QImage>
@@ -19,14 +20,21 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <optional>
+#include <span>
+#include <vector>
 
 #include "app/connect_controller.h"
+#include "bitmap/bitmap_writer.h"
 #include "drill/drill_clock.h"
 #include "drill/drill_controller.h"
+#include "drill/mark_pictures.h"
+#include "drill/prompt_table.h"
 #include "drill/random_source.h"
 #include "layout/form1_layout.h"
 #include "layout/form1_names.h"
@@ -42,13 +50,14 @@ constexpr QSize kPromptBox = layout::kImage3.size();
 struct RunningDrill {
     drill::SystemClock clock;
     drill::TimeSeededRandom random;
-    window::MainWindow window{window::pictureFolders()};
+    window::MainWindow window;
     drill::DrillController controller{window, clock, random, "bench"};
     QWidget* keyBox = nullptr;
     QLabel* prompt = nullptr;
     bool ticked = false;  // the drill's clock has ticked: the window takes keys
 
-    RunningDrill() {
+    explicit RunningDrill(const QStringList& pictureFolders = window::pictureFolders())
+        : window(pictureFolders) {
         app::connectController(window, controller);
         window.load();
         window.show();
@@ -123,6 +132,81 @@ void paintPrompt(benchmark::State& state, RunningDrill& drill) {
     for (auto _ : state) drill.prompt->repaint();
 }
 
+// A picture folder where every prompt is the largest picture the loader takes: as many
+// pixels as fit Qt's image allocation limit at the 4 bytes a pixel it is shown in, square,
+// stored `bitsPerPixel` deep: 32 uncompressed, the most bytes to read, or 8 run-length
+// encoded, few. The marks are the shipped ones.
+class LargestPictures {
+public:
+    explicit LargestPictures(int bitsPerPixel) {
+        if (!dir_.isValid()) return;
+        const int side = static_cast<int>(std::sqrt(double(window::maxPicturePixels())));
+        const QString largest = dir_.filePath(QStringLiteral("largest.bmp"));
+        if (!writeLargest(largest, side, bitsPerPixel)) return;
+        const QDir shipped(window::pictureFolders().front());
+        for (const auto& mark : {drill::kCorrectMarkPicture, drill::kIncorrectMarkPicture}) {
+            const QString name =
+                QString::fromLatin1(mark.data(), qsizetype(mark.size())) + QStringLiteral(".bmp");
+            if (!QFile::link(shipped.absoluteFilePath(name), dir_.filePath(name))) return;
+        }
+        for (int number = 1; number <= drill::PromptTable::kSize; ++number) {
+            const drill::PromptEntry& entry = drill::PromptTable::at(number);
+            const QString name =
+                QString::fromLatin1(entry.pictureName.data(), qsizetype(entry.pictureName.size()));
+            if (!QFile::link(largest, dir_.filePath(name + QStringLiteral(".bmp")))) return;
+        }
+        side_ = side;
+    }
+    // The side of the square; 0 when the folder could not be made.
+    int side() const { return side_; }
+    QStringList folders() const { return {dir_.path()}; }
+
+private:
+    static bool writeLargest(const QString& path, int side, int bitsPerPixel) {
+        const std::vector<std::uint8_t> file =
+            bitsPerPixel == 8 ? runLengthStripes(side) : colourRamps(side);
+        QFile out(path);
+        return !file.empty() && out.open(QIODevice::WriteOnly) &&
+               out.write(reinterpret_cast<const char*>(file.data()), qsizetype(file.size())) ==
+                   qsizetype(file.size());
+    }
+    // Line art at its largest: black and white stripes 16 rows high, a few runs a row.
+    static std::vector<std::uint8_t> runLengthStripes(int side) {
+        std::vector<std::uint8_t> indices(std::size_t(side) * std::size_t(side));
+        for (int y = 0; y < side; ++y)
+            std::fill_n(indices.begin() + std::ptrdiff_t(y) * side, side, y / 16 % 2 * 255);
+        std::vector<bitmap::Argb> greys;
+        for (int i = 0; i < 256; ++i) greys.push_back(qRgb(255 - i, 255 - i, 255 - i));
+        return bitmap::writeRunLength8Bitmap(indices, side, side, std::size_t(side), greys, 3780)
+            .value_or(std::vector<std::uint8_t>());
+    }
+    // A photo at its largest: 32 bits a pixel, uncompressed, every pixel its own colour.
+    static std::vector<std::uint8_t> colourRamps(int side) {
+        std::vector<std::uint8_t> pixels;
+        pixels.reserve(std::size_t(side) * std::size_t(side) * 4);
+        for (int y = 0; y < side; ++y)
+            for (int x = 0; x < side; ++x)
+                pixels.insert(pixels.end(), {std::uint8_t(x), std::uint8_t(y), 128, 0});
+        return bitmap::writeBitmap({side, side, 32}, {}, pixels);
+    }
+
+    QTemporaryDir dir_;
+    int side_ = 0;
+};
+
+void largestKeyToPicture(benchmark::State& state, int bitsPerPixel) {
+    const LargestPictures pictures(bitsPerPixel);
+    if (pictures.side() == 0) {
+        state.SkipWithError("no folder of the largest pictures");
+        return;
+    }
+    RunningDrill drill(pictures.folders());
+    correctKeyToPicture(state, drill);
+    if (drill.prompt->pixmap().width() != pictures.side())
+        state.SkipWithError("the largest picture was not shown");
+    state.counters["side"] = pictures.side();
+}
+
 // The floor: an 8-bit palette bitmap of the prompt's size, read, decoded and painted.
 class FloorBitmap {
 public:
@@ -188,6 +272,14 @@ int main(int argc, char** argv) {
         "key_to_picture/ours", [&drill](benchmark::State& s) { correctKeyToPicture(s, drill); }));
     timed(benchmark::RegisterBenchmark(
         "key_to_picture/floor", [&floor](benchmark::State& s) { floorReadDecodePaint(s, floor); }));
+    // What a key costs at its worst, each prompt the largest picture the loader takes:
+    // read afresh, decoded and painted at every key.
+    timed(benchmark::RegisterBenchmark("key_to_picture/largest_32_bit", [](benchmark::State& s) {
+              largestKeyToPicture(s, 32);
+          })->Iterations(5));
+    timed(benchmark::RegisterBenchmark("key_to_picture/largest_run_length_8",
+                                       [](benchmark::State& s) { largestKeyToPicture(s, 8); })
+              ->Iterations(5));
     timed(benchmark::RegisterBenchmark("part/read_decode_prompt", readDecodePrompt));
     timed(benchmark::RegisterBenchmark(
         "part/key_without_paint", [&drill](benchmark::State& s) { keyWithoutPaint(s, drill); }));

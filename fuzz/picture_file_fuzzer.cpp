@@ -3,20 +3,74 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Any bytes as a picture file: a picture within the size bounds, or none. Never a crash,
-// never an allocation for what a header merely claims.
+// never an allocation for what a header merely claims. And what the loader shows is what
+// the file's check accepted: the same pixels as the bitmap library decodes, every one of
+// them written by the decode, none left to whatever the memory held.
 #include <QByteArray>
 #include <QImage>
+#include <QImageReader>
 #include <cstddef>
 #include <cstdint>
+#include <span>
+#include <vector>
 
+#include "bitmap/bitmap_pixels.h"
 #include "window/picture_files.h"
+
+namespace {
+
+// Decodes into a buffer filled with `filler` first: a pixel the decode leaves alone keeps
+// it, so two fillers tell a written pixel from one left as it was.
+std::vector<std::uint8_t> decodedOver(std::span<const std::uint8_t> file,
+                                      const bitmap::Header& header, std::uint8_t filler) {
+    const std::size_t rowBytes = std::size_t(header.width) * bitmap::decodedPixelBytes(header);
+    std::vector<std::uint8_t> pixels(rowBytes * std::size_t(header.height), filler);
+    if (!bitmap::decodePixels(file, header, pixels, rowBytes)) return {};
+    return pixels;
+}
+
+// The colour the library gives the pixel at (x, y).
+QRgb libraryColour(const bitmap::Picture& picture, int x, int y) {
+    const std::size_t at = std::size_t(y) * std::size_t(picture.header.width) + std::size_t(x);
+    if (picture.header.indexed()) return picture.palette.at(picture.pixels[at]);
+    bitmap::Argb colour = 0;
+    __builtin_memcpy(&colour, picture.pixels.data() + at * sizeof colour, sizeof colour);
+    return colour;
+}
+
+}  // namespace
+
+// A smaller allocation limit than Qt's 256 MB: the bounds are the same code, and a
+// header claiming the most pixels still decodes in a blink.
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    QImageReader::setAllocationLimit(16);
+    return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const QByteArray bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
-    if (const auto image = window::decodePicture(bytes)) {
-        if (image->isNull()) __builtin_trap();
-        if (image->width() > 16384 || image->height() > 16384) __builtin_trap();
-        if (static_cast<qint64>(image->width()) * image->height() > 4096LL * 4096) __builtin_trap();
+    const std::span<const std::uint8_t> file(data, size);
+    const auto image = window::decodePicture(bytes);
+    const auto picture = bitmap::decodePicture(file, window::maxPicturePixels());
+    // The loader takes exactly the files the check accepts.
+    if (image.has_value() != picture.has_value()) __builtin_trap();
+    if (!image) return 0;
+    if (image->isNull()) __builtin_trap();
+    if (image->width() > bitmap::kMaxSide || image->height() > bitmap::kMaxSide) __builtin_trap();
+    if (static_cast<std::uint64_t>(image->width()) * std::uint64_t(image->height()) >
+        window::maxPicturePixels())
+        __builtin_trap();
+    if (image->width() != picture->header.width || image->height() != picture->header.height)
+        __builtin_trap();
+
+    // Every pixel written: the decode gives the same bytes over two different fillers.
+    if (decodedOver(file, picture->header, 0x00) != decodedOver(file, picture->header, 0xa5))
+        __builtin_trap();
+    // And shown as decoded, pixel by pixel.
+    for (int y = 0; y < image->height(); ++y) {
+        for (int x = 0; x < image->width(); ++x) {
+            if (image->pixel(x, y) != libraryColour(*picture, x, y)) __builtin_trap();
+        }
     }
     return 0;
 }

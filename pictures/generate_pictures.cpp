@@ -15,7 +15,9 @@
 #include <QTextStream>
 #include <cstdio>
 #include <optional>
+#include <string_view>
 
+#include "drill/mark_pictures.h"
 #include "pictures/indexed_bitmap.h"
 #include "pictures/mark_painter.h"
 #include "pictures/picture_geometry.h"
@@ -75,13 +77,14 @@ int main(int argc, char** argv) {
             return failWith(error);
     }
 
-    const std::pair<pictures::Mark, const char*> marks[] = {
-        {pictures::Mark::Correct, pictures::kCorrectMarkName},
-        {pictures::Mark::Incorrect, pictures::kIncorrectMarkName}};
+    const std::pair<pictures::Mark, std::string_view> marks[] = {
+        {pictures::Mark::Correct, drill::kCorrectMarkPicture},
+        {pictures::Mark::Incorrect, drill::kIncorrectMarkPicture}};
     for (const auto& [mark, name] : marks) {
         const QImage coverage = pictures::paintMark(mark, pictures::kMarkSize);
         const auto bmp = pictures::encodeRunLengthBmp(coverage, kPaper, pictures::markInk(mark));
-        if (!writeFile(out.filePath(QLatin1String(name) + QStringLiteral(".bmp")), bmp, &error))
+        const QString file = QString::fromLatin1(name.data(), qsizetype(name.size()));
+        if (!writeFile(out.filePath(file + QStringLiteral(".bmp")), bmp, &error))
             return failWith(error);
     }
     return 0;

@@ -2,24 +2,26 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// Writes ink coverage as an 8-bit palette Windows bitmap, uncompressed or run-length encoded.
+// Writes ink coverage as a run-length encoded 8-bit palette Windows bitmap.
 #pragma once
 
 #include <QByteArray>
 #include <QImage>
 #include <QRgb>
 #include <optional>
+#include <vector>
+
+#include "bitmap/bitmap_pixels.h"
 
 namespace pictures {
 
-// coverage: Format_Alpha8, 0 paper to 255 ink. The palette blends paper into ink in
-// 256 steps, so every coverage value is kept exactly and any BMP reader shows it.
-// The bytes depend on nothing but the arguments.
-QByteArray encodeIndexedBmp(const QImage& coverage, QRgb paper, QRgb ink);
+// Paper blended into ink in 256 steps: index i is coverage i, so every coverage value is
+// kept exactly and any BMP reader shows it.
+std::vector<bitmap::Argb> inkPalette(QRgb paper, QRgb ink);
 
-// The same picture with its pixels run-length encoded (BI_RLE8): line art is mostly long
-// stretches of paper. Nothing when the stream, read back, would not give every pixel as
-// drawn.
+// coverage: Format_Alpha8, 0 paper to 255 ink, its pixels run-length encoded (BI_RLE8):
+// line art is mostly long stretches of paper. The bytes depend on nothing but the
+// arguments. Nothing when the stream, read back, would not give every pixel as drawn.
 std::optional<QByteArray> encodeRunLengthBmp(const QImage& coverage, QRgb paper, QRgb ink);
 
 }  // namespace pictures

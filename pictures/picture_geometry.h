@@ -27,7 +27,4 @@ inline constexpr QSize kMarkSize = kMarkBox * kPictureScale;
 // Taiwan glyph forms, and every shape's code point is in this one face.
 inline constexpr const char* kFaceFamily = "Noto Sans CJK TC";
 
-inline constexpr const char* kCorrectMarkName = "correct";
-inline constexpr const char* kIncorrectMarkName = "incorrect";
-
 }  // namespace pictures

@@ -22,6 +22,7 @@
 #include <utility>
 
 #include "drill/duration_list.h"
+#include "drill/mark_pictures.h"
 #include "drill/texts.h"
 #include "layout/form1_layout.h"
 #include "layout/form1_names.h"
@@ -348,8 +349,8 @@ void MainWindow::setWrongMarkVisible(bool visible) { image2_->setVisible(visible
 
 std::optional<std::string> MainWindow::loadMarkPictures() {
     QStringList missing;
-    for (const auto& [box, name] : {std::pair{image1_, QStringLiteral("correct")},
-                                    std::pair{image2_, QStringLiteral("incorrect")}}) {
+    for (const auto& [box, name] : {std::pair{image1_, fromUtf8(drill::kCorrectMarkPicture)},
+                                    std::pair{image2_, fromUtf8(drill::kIncorrectMarkPicture)}}) {
         if (auto picture = loadPicture(pictureFolders_, name)) {
             box->setPixmap(fittedPixmap(std::move(*picture), *box));
         } else {
@@ -369,7 +370,10 @@ void MainWindow::showPromptPicture(std::string_view pictureName) {
         image3_->setPixmap(fittedPixmap(std::move(*picture), *image3_));
         return;
     }
-    // The drill goes on with an empty picture: the key still scores.
+    // The drill goes on with an empty picture: the key still scores. Said once a run, not
+    // at every key that brings the picture back.
+    if (warnedPictures_.contains(name)) return;
+    warnedPictures_.insert(name);
     qCWarning(lcDrill).noquote() << "picture" << name + QStringLiteral(".bmp")
                                  << "is missing or unreadable in"
                                  << pictureFolders_.join(QStringLiteral(" and "));

@@ -6,6 +6,7 @@
 // drill controller.
 #pragma once
 
+#include <QSet>
 #include <QStringList>
 #include <QTimer>
 #include <QWidget>
@@ -97,6 +98,8 @@ private:
     void route(Signal signal, Args... args);
 
     QStringList pictureFolders_;
+    // The prompt pictures already warned of as missing or unreadable: one line each a run.
+    QSet<QString> warnedPictures_;
     bool ended_ = false;
 
     // Owned by this widget through Qt parenthood.

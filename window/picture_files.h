@@ -9,6 +9,7 @@
 #include <QImage>
 #include <QString>
 #include <QStringList>
+#include <cstdint>
 #include <optional>
 
 namespace window {
@@ -23,11 +24,16 @@ QStringList pictureFolders();
 // header that claims absurd dimensions.
 std::optional<QImage> loadPicture(const QStringList& folders, const QString& name);
 
-// Decodes the bytes of a Windows bitmap after checking its headers: the magic, a known
-// header size, at most 16384 pixels a side and 4096 x 4096 pixels in all, a known
-// bit depth and compression, and every pixel present: all rows in the file when
-// uncompressed, a run-length stream that writes every pixel and reaches its end of bitmap
-// when run-length encoded. Nothing otherwise.
+// The most pixels a picture may have: as many as fit Qt's image allocation limit
+// (QImageReader::allocationLimit) at the 4 bytes a pixel it is shown in.
+std::uint64_t maxPicturePixels();
+
+// Decodes the bytes of a Windows bitmap (see bitmap/bitmap_header.h for what its headers
+// must say), at most maxPicturePixels(), every pixel from where the file says the pixels
+// are. Pixels a run-length stream skips take the palette's first colour. Nothing when
+// the headers are refused or a run-length stream is broken or cut short. An indexed
+// picture comes as Format_Indexed8 with a colour for every index, any other as
+// Format_RGB32.
 std::optional<QImage> decodePicture(const QByteArray& bytes);
 
 // The text of the box shown when a mark cannot be loaded at start-up: what is wrong,

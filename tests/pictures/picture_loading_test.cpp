@@ -13,8 +13,11 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtEndian>
+#include <atomic>
+#include <cmath>
 #include <cstdlib>
 #include <functional>
+#include <thread>
 
 #include "pictures/indexed_bitmap.h"
 #include "tests/support/bitmap_file.h"
@@ -36,7 +39,8 @@ QImage smallCoverage(QSize size) {
 
 // A small genuine bitmap as the generator wrote it uncompressed.
 QByteArray smallBitmap(QSize size = QSize(40, 30)) {
-    return pictures::encodeIndexedBmp(smallCoverage(size), qRgb(255, 255, 255), qRgb(0, 0, 0));
+    return test_support::uncompressedBitmap8(
+        smallCoverage(size), pictures::inkPalette(qRgb(255, 255, 255), qRgb(0, 0, 0)));
 }
 
 // The same, run-length encoded as the generator writes it now.
@@ -54,6 +58,13 @@ QByteArray runLength8(const QByteArray& stream) {
 }
 QByteArray runLength4(const QByteArray& stream) {
     return bitmapFile({5, 2}, 4, kRunLength4, stream);
+}
+
+// As many pixels as the loader takes, and the largest square of them.
+int largestPixels() { return static_cast<int>(window::maxPicturePixels()); }
+QSize largestSquare() {
+    const int side = static_cast<int>(std::sqrt(double(largestPixels())));
+    return {side, side};
 }
 
 QByteArray encoded(const QImage& image, const char* format) {
@@ -142,12 +153,12 @@ const BadFile kBadFiles[] = {
                               put32(b, 22, 60000);
                           }));
      }},
-    {"too_many_pixels_8000_square",
+    // A valid picture one row over Qt's image allocation limit at 4 bytes a pixel.
+    {"one_row_over_the_allocation_limit",
      [](const QString& p) {
-         return writeFile(p, patched([](QByteArray& b) {
-                              put32(b, 18, 8000);
-                              put32(b, 22, 8000);
-                          }));
+         const QSize largest = largestSquare();
+         return writeFile(p, test_support::plainRunLength8(
+                                 {largest.width(), largestPixels() / largest.width() + 1}, 1));
      }},
     {"height_int_min",
      [](const QString& p) {
@@ -185,10 +196,6 @@ const BadFile kBadFiles[] = {
      }},
     {"run_length_without_its_end_of_bitmap",
      [](const QString& p) { return writeFile(p, smallRunLengthBitmap().chopped(2)); }},
-    {"run_length_rows_missing",
-     [](const QString& p) {
-         return writeFile(p, runLength8(bytesOf({5, 1, 0, 1})));
-     }},
     {"run_length_run_past_row_end",
      [](const QString& p) {
          return writeFile(p, runLength8(bytesOf({6, 1, 0, 0, 4, 1, 0, 1})));
@@ -205,10 +212,6 @@ const BadFile kBadFiles[] = {
      [](const QString& p) {
          return writeFile(p, runLength8(bytesOf({0, 2, 9, 0, 0, 1})));
      }},
-    {"run_length_pixel_skipped_by_a_delta",
-     [](const QString& p) {
-         return writeFile(p, runLength8(bytesOf({2, 1, 0, 2, 1, 0, 2, 1, 0, 0, 5, 1, 0, 1})));
-     }},
     {"run_length_absolute_cut_short",
      [](const QString& p) {
          return writeFile(p, runLength8(bytesOf({5, 1, 0, 0, 0, 5, 1, 2})));
@@ -224,6 +227,41 @@ const BadFile kBadFiles[] = {
     {"run_length_4_cut_short",
      [](const QString& p) {
          return writeFile(p, runLength4(bytesOf({5, 0x12, 0, 0, 0, 5, 0x34})));
+     }},
+    // The pixel offset points where the palette (or the colour masks) should be: what a
+    // check walks from the offset is not what a reader after the palette would decode.
+    {"pixel_offset_inside_the_palette_run_length_8",
+     [](const QString& p) {
+         // 300 rows of 4 bytes: the stream is longer than the palette it stands over.
+         QByteArray stream = bytesOf({8, 1, 0, 0}).repeated(300);
+         stream[stream.size() - 1] = 1;
+         return writeFile(
+             p, test_support::pixelsOverThePalette(bitmapFile({8, 300}, 8, kRunLength8, stream)));
+     }},
+    {"pixel_offset_inside_the_palette_run_length_4",
+     [](const QString& p) {
+         QByteArray stream = bytesOf({5, 0x12, 0, 0}).repeated(30);
+         stream[stream.size() - 1] = 1;
+         return writeFile(
+             p, test_support::pixelsOverThePalette(bitmapFile({5, 30}, 4, kRunLength4, stream)));
+     }},
+    {"pixel_offset_inside_the_palette_8_bit",
+     [](const QString& p) {
+         return writeFile(p, test_support::pixelsOverThePalette(smallBitmap()));
+     }},
+    {"pixel_offset_inside_the_colour_masks_32_bit",
+     [](const QString& p) {
+         // Masks then 4 x 4 pixels, the file ending where 16 pixels from the offset end.
+         const QByteArray masks = bytesOf({0, 0, 0xff, 0, 0, 0xff, 0, 0, 0xff, 0, 0, 0});
+         return writeFile(p, bitmapFile({4, 4}, 32, test_support::kBitFields,
+                                        masks + QByteArray(4 * 16 - masks.size(), '\x40')));
+     }},
+    // 254 of the 256 colours cannot be reached by a 1-bit pixel.
+    {"palette_larger_than_1_bit_allows",
+     [](const QString& p) {
+         QByteArray b = bitmapFile({8, 2}, 8, test_support::kUncompressed, QByteArray(16, '\0'));
+         put16(b, 28, 1);
+         return writeFile(p, b);
      }},
     {"run_length_top_down",
      [](const QString& p) {
@@ -291,6 +329,49 @@ const GoodFile kGoodFiles[] = {
      },
      QSize(5, 2),
      {7, 8, 8, 8, 8}},
+    // Skipped pixels, by a delta or by a row or picture ended early, take colour 0.
+    {"run_length_8_delta_skips_pixels",
+     [] {
+         return runLength8(bytesOf({5, 1, 0, 0, 2, 3, 0, 2, 1, 0, 2, 4, 0, 1}));
+     },
+     QSize(5, 2),
+     {3, 3, 0, 4, 4}},
+    {"run_length_8_delta_skips_rows",
+     [] {
+         return runLength8(bytesOf({2, 1, 0, 2, 1, 1, 2, 6, 0, 1}));
+     },
+     QSize(5, 2),
+     {0, 0, 0, 6, 6}},
+    {"run_length_8_row_ended_early",
+     [] {
+         return runLength8(bytesOf({2, 7, 0, 0, 3, 5, 0, 1}));
+     },
+     QSize(5, 2),
+     {5, 5, 5, 0, 0}},
+    {"run_length_8_picture_ended_early",
+     [] {
+         return runLength8(bytesOf({5, 1, 0, 1}));
+     },
+     QSize(5, 2),
+     {0, 0, 0, 0, 0}},
+    {"run_length_4_delta_skips_pixels",
+     [] {
+         return runLength4(bytesOf({5, 0x12, 0, 0, 0, 2, 2, 0, 3, 0x34, 0, 1}));
+     },
+     QSize(5, 2),
+     {0, 0, 3, 4, 3}},
+    // Over 4096 x 4096 pixels in all, within Qt's image allocation limit at 4 bytes a
+    // pixel (128 MB in Qt 6.4): a 5000 x 3400 photo, and the largest square that fits.
+    {"over_4096_square_in_all_5000_by_3400",
+     [] {
+         return test_support::plainRunLength8({5000, 3400}, 7);
+     },
+     QSize(5000, 3400),
+     {7, 7, 7}},
+    {"largest_square_within_the_allocation_limit",
+     [] { return test_support::plainRunLength8(largestSquare(), 2); },
+     largestSquare(),
+     {2, 2}},
     {"run_length_4_runs_and_absolute",
      [] {
          return runLength4(bytesOf({5, 0x12, 0, 0, 0, 5, 0x34, 0x56, 0x70, 0, 0, 1}));
@@ -353,6 +434,37 @@ TEST(PictureSearch, LooksBesideTheProgramThenInTheInstalledDataFolder) {
               installed.filePath(QStringLiteral("share/cangjie-drill/pic")));
     // These tests run from bin/, where the build puts the set.
     EXPECT_TRUE(window::loadPicture(folders, QStringLiteral("a")).has_value());
+}
+
+// The picture is swapped for a FIFO, and back, while it is loaded again and again: a FIFO
+// opened for reading would wait for a writer for good. Run in a child whose alarm ends it
+// if a load blocks.
+TEST_F(PictureLoading, APictureSwappedForAFifoNeverBlocks) {
+    ASSERT_TRUE(writeFile(pathOf(QStringLiteral("file")), smallBitmap()));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pathOf(QStringLiteral("fifo"))).constData(), 0600), 0);
+    const QByteArray file = QFile::encodeName(pathOf(QStringLiteral("file")));
+    const QByteArray fifo = QFile::encodeName(pathOf(QStringLiteral("fifo")));
+    const QByteArray aside = QFile::encodeName(pathOf(QStringLiteral("aside")));
+    const QByteArray picture = QFile::encodeName(pathOf(QStringLiteral("x")));
+    EXPECT_EXIT(
+        {
+            ::alarm(20);
+            std::atomic<bool> done = false;
+            // Each name in turn is linked aside and renamed over the picture: the path
+            // always names one or the other.
+            std::thread swapper([&] {
+                for (int turn = 0; !done; ++turn) {
+                    ::link(turn % 2 == 0 ? fifo.constData() : file.constData(), aside.constData());
+                    ::rename(aside.constData(), picture.constData());
+                }
+            });
+            int loaded = 0;
+            for (int i = 0; i < 20000; ++i) loaded += load(QStringLiteral("x")).has_value();
+            done = true;
+            swapper.join();
+            std::_Exit(loaded > 0 ? 0 : 3);
+        },
+        ::testing::ExitedWithCode(0), "");
 }
 
 // Root reads a file whatever its mode, so as root the check runs in a child that has

@@ -15,6 +15,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "drill/mark_pictures.h"
 #include "pictures/mark_painter.h"
 #include "pictures/picture_geometry.h"
 #include "pictures/shape_painter.h"
@@ -35,8 +36,8 @@ const QStringList& picFolder() {
     return folders;
 }
 
-const QStringList kMarkNames{QLatin1String(pictures::kCorrectMarkName),
-                             QLatin1String(pictures::kIncorrectMarkName)};
+const QStringList kMarkNames{QLatin1String(drill::kCorrectMarkPicture),
+                             QLatin1String(drill::kIncorrectMarkPicture)};
 
 // A prompt's palette index is its ink coverage: 0 paper, 255 full ink.
 constexpr int kInkLevel = 128;

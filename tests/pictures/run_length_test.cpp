@@ -11,6 +11,7 @@
 #include <functional>
 
 #include "pictures/indexed_bitmap.h"
+#include "tests/support/bitmap_file.h"
 #include "window/picture_files.h"
 
 namespace {
@@ -102,7 +103,8 @@ TEST_P(RunLengthBitmap, ReadsBackAsDrawn) {
     // And the colours are the uncompressed file's.
     EXPECT_EQ(
         image->colorTable(),
-        window::decodePicture(pictures::encodeIndexedBmp(drawn, qRgb(255, 255, 255), qRgb(0, 0, 0)))
+        window::decodePicture(test_support::uncompressedBitmap8(
+                                  drawn, pictures::inkPalette(qRgb(255, 255, 255), qRgb(0, 0, 0))))
             .value_or(QImage())
             .colorTable());
 }

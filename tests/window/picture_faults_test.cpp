@@ -75,9 +75,13 @@ const Fault kFaults[] = {
      [](const QString& path) { writeBytes(path, "<html>not a picture</html>"); }},
     {"run-length stream cut short",
      [](const QString& path) { writeBytes(path, runLengthPicture(3, {})); }},
-    {"run-length rows missing",
+    // Checked from the offset, but where a reader after the palette would start.
+    {"pixel offset inside the palette",
      [](const QString& path) {
-         writeBytes(path, runLengthPicture(3, test_support::bytesOf({0, 1})));
+         QByteArray stream = test_support::bytesOf({8, 1, 0, 0}).repeated(300);
+         stream[stream.size() - 1] = 1;
+         writeBytes(path, test_support::pixelsOverThePalette(test_support::bitmapFile(
+                              {8, 300}, 8, test_support::kRunLength8, stream)));
      }},
     {"run-length run past the row end",
      [](const QString& path) {
@@ -130,6 +134,22 @@ TEST_P(PictureFaultsTest, BadMarkEndsTheProgramWithAMessageNamingIt) {
     EXPECT_TRUE(text.contains(QStringLiteral("  incorrect.bmp"))) << text.toStdString();
     EXPECT_FALSE(text.contains(QStringLiteral("  correct.bmp"))) << text.toStdString();
     EXPECT_TRUE(text.contains(QDir::toNativeSeparators(pictures_->path())));
+}
+
+// A prompt drawn again and again warns once: the learner's terminal is not filled with
+// the same line at every key.
+TEST_F(MainWindowTest, MissingPromptWarnsOnceARun) {
+    open({QStringLiteral("n1")});
+    draw_.drawRows({39, 39, 39, 1});  // n1 three times, then a1
+
+    const WarningCatcher warnings;
+    startDrill(0);
+    tick(timer1());
+    press(Qt::Key_N);
+    press(Qt::Key_N);
+    EXPECT_EQ(session().correctCount, 2);
+    ASSERT_EQ(warnings.messages().size(), 1) << warnings.messages().join('\n').toStdString();
+    EXPECT_TRUE(warnings.messages().front().contains(QStringLiteral("n1.bmp")));
 }
 
 INSTANTIATE_TEST_SUITE_P(EachFault, PictureFaultsTest, ::testing::ValuesIn(kFaults),

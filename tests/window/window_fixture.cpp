@@ -11,12 +11,15 @@
 #include <QTest>
 
 #include "app/connect_controller.h"
+#include "drill/mark_pictures.h"
 #include "tests/support/prompt_entries.h"
 
 namespace window::testing {
 
 PictureFolder::PictureFolder(const QStringList& leftOut) {
-    QStringList names{QStringLiteral("correct"), QStringLiteral("incorrect")};
+    QStringList names;
+    for (const std::string_view mark : {drill::kCorrectMarkPicture, drill::kIncorrectMarkPicture})
+        names << QString::fromUtf8(mark.data(), static_cast<qsizetype>(mark.size()));
     for (const auto& entry : drill::testing::allPromptEntries()) {
         names << QString::fromUtf8(entry.pictureName.data(),
                                    static_cast<qsizetype>(entry.pictureName.size()));

@@ -63,10 +63,17 @@ std::vector<std::wstring_view> wrappedLines(HDC dc, std::wstring_view text, int 
     return lines;
 }
 
-void drawLabelText(HDC dc, std::wstring_view text, const RECT& box, Align align) {
+void drawLabelText(HDC dc, std::wstring_view text, const RECT& box, Align align, bool tight) {
     TEXTMETRICW metrics{};
     GetTextMetricsW(dc, &metrics);
     const int width = box.right - box.left;
+    // A tight label steps one em a line: Chinese characters fill the em square, from 0.88 em
+    // above their baseline to 0.12 em below, and each line's square starts where the last
+    // one's ends.
+    const int em = metrics.tmHeight - metrics.tmInternalLeading;
+    const int step = tight ? em : metrics.tmHeight + metrics.tmExternalLeading;
+    const int baselineOffset = tight ? (em * 88 + 50) / 100 : metrics.tmAscent;
+    const UINT oldAlign = SetTextAlign(dc, TA_LEFT | TA_BASELINE | TA_NOUPDATECP);
     int top = box.top;
     for (const std::wstring_view line : wrappedLines(dc, text, width)) {
         if (top >= box.bottom) break;
@@ -74,11 +81,11 @@ void drawLabelText(HDC dc, std::wstring_view text, const RECT& box, Align align)
         int left = box.left;
         if (align == Align::Centre) left += (width - lineWidth) / 2;
         if (align == Align::Right) left += width - lineWidth;
-        const RECT clip{box.left, top, box.right, box.bottom};
-        ExtTextOutW(dc, left, top, ETO_CLIPPED, &clip, line.data(), static_cast<UINT>(line.size()),
-                    nullptr);
-        top += metrics.tmHeight + metrics.tmExternalLeading;
+        ExtTextOutW(dc, left, top + baselineOffset, ETO_CLIPPED, &box, line.data(),
+                    static_cast<UINT>(line.size()), nullptr);
+        top += step;
     }
+    SetTextAlign(dc, oldAlign);
 }
 
 }  // namespace winface

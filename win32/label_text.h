@@ -19,7 +19,8 @@ enum class Align { Left, Centre, Right };
 // goes on a line of its own, cut off at the right.
 std::vector<std::wstring_view> wrappedLines(HDC dc, std::wstring_view text, int width);
 
-// Draws the text in the rectangle with the DC's font and colours.
-void drawLabelText(HDC dc, std::wstring_view text, const RECT& box, Align align);
+// Draws the text in the rectangle with the DC's font and colours. A tight label steps one
+// em from line to line, not the font's line height (the credit line's two lines fit so).
+void drawLabelText(HDC dc, std::wstring_view text, const RECT& box, Align align, bool tight);
 
 }  // namespace winface

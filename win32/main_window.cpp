@@ -96,16 +96,15 @@ void MainWindow::createControls() {
     const DWORD child = WS_CHILD | WS_VISIBLE;
     // The fixed labels first, then the controls in their focus order: Start, Exit, the list,
     // the key box (a dialog's Tab follows the order in which the controls were made).
-    addLabel(kBannerTitleId, window::kBannerTitle, layout::kBannerTitle, Align::Centre,
-             LabelFont::Banner, false, true);
-    addLabel(kBannerNameId, window::kBannerName, layout::kBannerName, Align::Left,
-             LabelFont::Banner, false, true);
-    addLabel(kCreditId, window::kCreditLine, layout::kCredit, Align::Right, LabelFont::Banner,
-             false, true);
-    addLabel(kEscHintId, window::kEscHint, layout::kEscHint, Align::Right, LabelFont::Hint, false,
-             true);
-    addLabel(kDurationHintId, window::kDurationHint, layout::kDurationHint, Align::Left,
-             LabelFont::Hint, false, true);
+    addLabel(kBannerTitleId, window::kBannerTitle, layout::kBannerTitle,
+             {Align::Centre, LabelFont::Banner, true});
+    addLabel(kBannerNameId, window::kBannerName, layout::kBannerName,
+             {Align::Left, LabelFont::Banner, true});
+    addLabel(kCreditId, window::kCreditLine, layout::kCredit,
+             {Align::Right, LabelFont::Banner, true, true});
+    addLabel(kEscHintId, window::kEscHint, layout::kEscHint, {Align::Right, LabelFont::Hint, true});
+    addLabel(kDurationHintId, window::kDurationHint, layout::kDurationHint,
+             {Align::Left, LabelFont::Hint, true});
 
     // Neither button is the default or the cancel button: Enter and Esc in the key box
     // reach the key box.
@@ -124,12 +123,10 @@ void MainWindow::createControls() {
     }
     SendMessageW(combo1_, CB_SETCURSEL, static_cast<WPARAM>(-1), 0);
 
-    addLabel(kLabel1Id, window::kLiveLabelText, layout::kLabel1, Align::Left, LabelFont::Counter,
-             false, false);
-    addLabel(kLabel1Id + 1, window::kLiveLabelText, layout::kLabel2, Align::Left,
-             LabelFont::Counter, false, false);
-    addLabel(kLabel1Id + 2, window::kLiveLabelText, layout::kLabel3, Align::Left,
-             LabelFont::Counter, false, false);
+    const layout::Rect live[] = {layout::kLabel1, layout::kLabel2, layout::kLabel3};
+    for (int i = 0; i < 3; ++i) {
+        addLabel(kLabel1Id + i, window::kLiveLabelText, live[i], {Align::Left, LabelFont::Counter});
+    }
 
     // The frame is opaque and made before the key box, so that it lies in front of it and
     // hides it; the key box stays visible and enabled behind it, to take the focus.
@@ -141,8 +138,8 @@ void MainWindow::createControls() {
     const layout::Rect inFrame[] = {layout::kLabel4, layout::kLabel5, layout::kLabel6,
                                     layout::kLabel7};
     for (int i = 0; i < 4; ++i) {
-        addLabel(kLabel1Id + 3 + i, captions[i], inFrame[i], Align::Left, LabelFont::Counter, true,
-                 false);
+        addLabel(kLabel1Id + 3 + i, captions[i], inFrame[i], {Align::Left, LabelFont::Counter},
+                 true);
     }
 
     // WS_CLIPSIBLINGS: the key box draws nothing over the frame in front of it.
@@ -165,11 +162,11 @@ HWND MainWindow::addChild(HWND parent, const wchar_t* windowClass, const std::ws
     return hwnd;
 }
 
-void MainWindow::addLabel(int id, std::string_view text, layout::Rect rect, Align align,
-                          LabelFont font, bool inFrame, bool black) {
-    addChild(inFrame ? frame2_ : hwnd_, WC_STATICW, widened(text),
-             WS_CHILD | WS_VISIBLE | SS_OWNERDRAW, id, rect);
-    labels_.push_back({id, align, font, inFrame, black});
+void MainWindow::addLabel(int id, std::string_view text, layout::Rect rect, LabelStyle style,
+                          bool inFrame) {
+    HWND const hwnd = addChild(inFrame ? frame2_ : hwnd_, WC_STATICW, widened(text),
+                               WS_CHILD | WS_VISIBLE | SS_OWNERDRAW, id, rect);
+    labels_.push_back({id, hwnd, rect, style, inFrame});
 }
 
 RECT MainWindow::scaled(layout::Rect rect) const {
@@ -408,12 +405,25 @@ void MainWindow::paintScene(HDC dc, const RECT& area) const {
     // The incorrect mark under the correct one: when both show, the correct mark is seen.
     image2_.paint(dc, topLeft(layout::kMark));
     image1_.paint(dc, topLeft(layout::kMark));
+    // The labels lie in front of the pictures, the later ones in front of the earlier.
+    for (const LabelInfo& label : labels_) {
+        if (label.inFrame) continue;
+        const RECT box = scaled(label.rect);
+        RECT overlap{};
+        if (IntersectRect(&overlap, &box, &area)) paintLabelText(dc, label, box);
+    }
+}
+
+void MainWindow::paintLabelText(HDC dc, const LabelInfo& label, const RECT& box) const {
+    const Selection fontSelected(dc, fontFor(label.style.font));
+    SetBkMode(dc, TRANSPARENT);
+    SetTextColor(dc, label.style.black ? RGB(0, 0, 0) : GetSysColor(COLOR_WINDOWTEXT));
+    drawLabelText(dc, textOf(label.hwnd), box, label.style.align, label.style.tight);
 }
 
 void MainWindow::drawLabel(const DRAWITEMSTRUCT& item) {
-    const auto info = std::find_if(labels_.begin(), labels_.end(), [&](const LabelInfo& l) {
-        return l.id == static_cast<int>(item.CtlID);
-    });
+    const auto info = std::find_if(labels_.begin(), labels_.end(),
+                                   [&](const LabelInfo& l) { return l.hwnd == item.hwndItem; });
     if (info == labels_.end()) return;
     const RECT& box = item.rcItem;
     const int width = box.right - box.left;
@@ -422,24 +432,19 @@ void MainWindow::drawLabel(const DRAWITEMSTRUCT& item) {
     const UniqueMemoryDc dc(CreateCompatibleDC(item.hDC));
     const UniqueBitmap surface(CreateCompatibleBitmap(item.hDC, width, height));
     const Selection surfaceSelected(dc.get(), surface.get());
+    const RECT all{0, 0, width, height};
     if (info->inFrame) {
         // Opaque, in the frame's own panel colour.
-        const RECT all{0, 0, width, height};
         FillRect(dc.get(), &all, GetSysColorBrush(COLOR_BTNFACE));
+        paintLabelText(dc.get(), *info, all);
     } else {
-        // Transparent: the window's background and pictures show through.
-        RECT place{};
-        GetWindowRect(item.hwndItem, &place);
-        MapWindowPoints(nullptr, hwnd_, reinterpret_cast<POINT*>(&place), 2);
+        // The window's scene where the label lies: the background, the pictures and every
+        // label's text, this one's included.
+        const RECT place = scaled(info->rect);
         SetViewportOrgEx(dc.get(), -place.left, -place.top, nullptr);
         paintScene(dc.get(), place);
         SetViewportOrgEx(dc.get(), 0, 0, nullptr);
     }
-    const Selection fontSelected(dc.get(), fontFor(info->font));
-    SetBkMode(dc.get(), TRANSPARENT);
-    SetTextColor(dc.get(), info->black ? RGB(0, 0, 0) : GetSysColor(COLOR_WINDOWTEXT));
-    const RECT textBox{0, 0, width, height};
-    drawLabelText(dc.get(), textOf(item.hwndItem), textBox, info->align);
     BitBlt(item.hDC, box.left, box.top, width, height, dc.get(), 0, 0, SRCCOPY);
 }
 

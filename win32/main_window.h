@@ -62,14 +62,21 @@ public:
 
 private:
     enum class LabelFont { Counter, Hint, Banner };
-    // A label of the form, drawn by the window (owner-drawn): on the window's background, or
-    // opaque in the frame.
-    struct LabelInfo {
-        int id;
+    struct LabelStyle {
         Align align;
         LabelFont font;
+        bool black = false;  // set to black, rather than the default text colour
+        bool tight = false;  // lines one em apart
+    };
+    // A label of the form, drawn by the window (owner-drawn): transparent on the window, its
+    // text part of the window's scene (so that labels that overlap all show), or opaque in
+    // the frame.
+    struct LabelInfo {
+        int id;
+        HWND hwnd;
+        layout::Rect rect;
+        LabelStyle style;
         bool inFrame;
-        bool black;  // set to black, rather than the default text colour
     };
     // A child window and where the layout puts it (relative to its container).
     struct Placed {
@@ -91,16 +98,18 @@ private:
     void createControls();
     HWND addChild(HWND parent, const wchar_t* windowClass, const std::wstring& text, DWORD style,
                   int id, layout::Rect rect, int listHeight = 0);
-    void addLabel(int id, std::string_view text, layout::Rect rect, Align align, LabelFont font,
-                  bool inFrame, bool black);
+    void addLabel(int id, std::string_view text, layout::Rect rect, LabelStyle style,
+                  bool inFrame = false);
     // Fonts, places and pictures for the window's DPI.
     void applyDpi(UINT dpi);
     int scaled(int pixels) const { return MulDiv(pixels, static_cast<int>(dpi_), 96); }
     RECT scaled(layout::Rect rect) const;
     HFONT fontFor(LabelFont font) const;
 
-    // The window's own paint: the background and the pictures, in the given area.
+    // The window's own paint: the background, the pictures and the texts of the labels on
+    // it, in the given area.
     void paintScene(HDC dc, const RECT& area) const;
+    void paintLabelText(HDC dc, const LabelInfo& label, const RECT& box) const;
     void paintFrame(HWND frame);
     void drawLabel(const DRAWITEMSTRUCT& item);
     // Repaints an area of the window, the labels over it included.

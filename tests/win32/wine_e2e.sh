@@ -23,7 +23,8 @@ program=$1
 probe=$2
 artifacts=$3
 wine_run=$here/wine-run
-drill_seconds=${WINE_E2E_DRILL_SECONDS:-20}
+# Long enough for up to 24 letters on a busy machine (each waits for a tick and a read).
+drill_seconds=${WINE_E2E_DRILL_SECONDS:-40}
 mkdir -p "$artifacts"
 for tool in wine xdotool import; do
   command -v "$tool" >/dev/null || fail "$tool is not installed (scripts/deps)"
@@ -116,14 +117,17 @@ xdotool key Return
 wait_for 10 eval '[[ $(field 3) == 時間尚餘* ]]' || fail "the drill did not start"
 [[ $(word start) == off ]] || fail "Start is still enabled during the drill"
 
-### Letters until one is the prompt's: each other one is a wrong key
+### Letters until one is the prompt's: each other one is a wrong key (the window says which
+### prompt it shows only as a picture)
 wrong=0
 found=
 for letter in a b c d e f g h i j k l m n o p q r s t u v w y; do
   before="$(count_of 1) $(count_of 2)"
   xdotool key "$letter"
-  wait_for 5 eval '[[ "$(count_of 1) $(count_of 2)" != "$before" ]]' ||
+  wait_for 5 eval '[[ "$(count_of 1) $(count_of 2)" != "$before" ]]' || {
+    state | grep -q "box=" && fail "the drill ran out before a letter was the prompt's"
     fail "the drill did not count the key '$letter' (correct and wrong stay $before)"
+  }
   if [[ $(count_of 1) == 1 ]]; then
     found=$letter
     break

@@ -27,6 +27,7 @@ int runDrillProgram(int argc, char** argv, const Companion& companion) {
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.cangjiedrill.CangjieDrill"));
     // The title bar and the task switcher under X take the icon from the window itself.
     QApplication::setWindowIcon(windowIcon());
+    window::registerBuiltInFaces();
     window::registerFontSubstitutes();
     window::preferTraditionalChineseFallback();
 

@@ -24,6 +24,7 @@
 #include "drill/duration_list.h"
 #include "drill/texts.h"
 #include "layout/form1_layout.h"
+#include "layout/form1_texts.h"
 #include "window/font_faces.h"
 #include "window/form1_background.h"
 #include "window/input_method_off.h"
@@ -34,7 +35,6 @@
 #include "window/push_button.h"
 #include "window/qt_layout.h"
 #include "window/tight_label.h"
-#include "window/window_texts.h"
 
 namespace window {
 namespace {
@@ -102,15 +102,8 @@ QPixmap fittedPixmap(QImage picture, const QLabel& box) {
 
 MainWindow::MainWindow(QStringList pictureFolders, QWidget* parent)
     : QWidget(parent), pictureFolders_(std::move(pictureFolders)) {
-    // Unhinted text, in every control and box of the window (they inherit it): hinting the
-    // CJK faces makes FreeType's auto-hinter read glyphs all over each font file at
-    // start-up. At these sizes the text looks the same. Unshaped too: Chinese, digits and
-    // Latin letters need no OpenType shaping, and without it the faces' layout tables and
-    // most of HarfBuzz are never read. What each saves is measured in bench/RESULTS.md.
-    QFont unhinted = font();
-    unhinted.setHintingPreference(QFont::PreferNoHinting);
-    unhinted.setStyleStrategy(QFont::PreferNoShaping);
-    setFont(unhinted);
+    // Every control and box of the window inherits it.
+    setFont(plainlyRendered(font()));
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QString::fromUtf8(kCaption));
     // A fixed border: no resizing and no maximise box.

@@ -75,10 +75,11 @@ echo "Installed-Size: $installed_size KiB, the .deb $(stat -c %s "$deb") bytes"
 depends=$(field Depends)
 echo "Depends: $depends"
 # Whole names in the comma-separated list, with or without a version.
-for package in libqt6widgets6 libqt6gui6 libqt6core6 qt6-qpa-plugins \
-  fonts-noto-cjk fonts-arphic-uming fonts-arphic-ukai; do
+for package in libqt6widgets6 libqt6gui6 libqt6core6 qt6-qpa-plugins; do
   [[ ", $depends," =~ ,\ $package(\ \([^\)]*\))?, ]] || fail "Depends lacks $package"
 done
+# The window's faces are built into the program: no font package comes with it.
+[[ ! ", $depends" =~ ,\ (fonts-|ttf-|otf-) ]] || fail "Depends names a font package"
 
 # --- its files ------------------------------------------------------------------------------
 dpkg-deb --contents "$deb" >"$work/contents"

@@ -4,6 +4,8 @@
 
 // The fixed texts of the main window, exactly as the learner sees them. The results'
 // captions and the duration list's items come from the drill, with the rules they go with.
+// Plain C++: every face of the window includes it, and the build takes the characters of
+// its built-in type faces from it (faces/).
 #pragma once
 
 namespace window {

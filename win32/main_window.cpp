@@ -15,10 +15,10 @@
 #include "drill/duration_list.h"
 #include "drill/texts.h"
 #include "layout/form1_layout.h"
+#include "layout/form1_texts.h"
 #include "win32/control_ids.h"
 #include "win32/input_box.h"
 #include "win32/wide_text.h"
-#include "window/window_texts.h"
 
 namespace winface {
 namespace {

@@ -4,28 +4,29 @@
 
 #include "win32/window_fonts.h"
 
+#include "faces/built_in_faces.h"
 #include "layout/twips.h"
+#include "win32/wide_text.h"
 
 namespace winface {
 namespace {
 
 struct FaceFamily {
-    const wchar_t* family;  // as the embedded font file names itself
-    int regularWeight;      // the weight that looks like the form's face at "regular"
+    const char* family;  // the built-in face's own name
+    int regularWeight;   // the weight that looks like the form's face at "regular"
 };
 
-// The families of the embedded faces. The banner's face draws its regular weight with
-// heavy strokes; its stand-in only looks like it in its heaviest weight.
+// The banner's face draws its regular weight with heavy strokes; the built-in one is bold.
 FaceFamily familyOf(Face face) {
     switch (face) {
         case Face::Ming:
-            return {L"AR PL UMing TW", FW_NORMAL};
+            return {faces::kBuiltInMing.family, FW_NORMAL};
         case Face::Kai:
-            return {L"AR PL UKai TW", FW_NORMAL};
+            return {faces::kBuiltInKai.family, FW_NORMAL};
         case Face::Banner:
             break;
     }
-    return {L"Noto Serif CJK TC", FW_BLACK};
+    return {faces::kBuiltInBanner.family, FW_BOLD};
 }
 
 BOOL CALLBACK registerFace(HMODULE module, LPCWSTR type, LPWSTR name, LONG_PTR param) {
@@ -53,7 +54,7 @@ UniqueFont createFont(FontSpec spec, UINT dpi) {
     font.lfCharSet = DEFAULT_CHARSET;
     font.lfOutPrecision = OUT_TT_ONLY_PRECIS;
     font.lfQuality = CLEARTYPE_QUALITY;
-    lstrcpynW(font.lfFaceName, family.family, LF_FACESIZE);
+    lstrcpynW(font.lfFaceName, widened(family.family).c_str(), LF_FACESIZE);
     return UniqueFont(CreateFontIndirectW(&font));
 }
 

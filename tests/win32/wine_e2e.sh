@@ -44,8 +44,17 @@ field() {
   state | tr '|' '\n' | sed -n "s/^ *$1=\(.*\)/\1/p" | sed 's/ *$//' | head -n1
 }
 word() { state | grep -o "$1=[^ ]*" | head -n1 | cut -d= -f2; }
-# The number at the end of a label's text ("正確 :  3").
+# The number at the end of a label's text ("正確 :  3"); both live counts at once.
 count_of() { field "$1" | grep -o '[0-9]*$'; }
+counts() {
+  tail -n 1 "$work/watch.log" |
+    sed -n 's/.*| 1=[^|]*[^0-9|]\([0-9][0-9]*\) *| 2=[^|]*[^0-9|]\([0-9][0-9]*\) *|.*/\1 \2/p'
+}
+counts_changed_from() {
+  local now
+  now=$(counts)
+  [[ -n $now && $now != "$1" ]]
+}
 shot() { import -window root "$artifacts/$1.png"; }
 
 x_session_start 1280x1024
@@ -122,12 +131,10 @@ wait_for 10 eval '[[ $(field 3) == 時間尚餘* ]]' || fail "the drill did not 
 wrong=0
 found=
 for letter in a b c d e f g h i j k l m n o p q r s t u v w y; do
-  before="$(count_of 1) $(count_of 2)"
+  before=$(counts)
   xdotool key "$letter"
-  wait_for 5 eval '[[ "$(count_of 1) $(count_of 2)" != "$before" ]]' || {
-    state | grep -q "box=" && fail "the drill ran out before a letter was the prompt's"
+  wait_for 5 counts_changed_from "$before" ||
     fail "the drill did not count the key '$letter' (correct and wrong stay $before)"
-  }
   if [[ $(count_of 1) == 1 ]]; then
     found=$letter
     break

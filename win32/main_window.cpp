@@ -18,6 +18,7 @@
 #include "layout/form1_texts.h"
 #include "win32/control_ids.h"
 #include "win32/input_box.h"
+#include "win32/message_box.h"
 #include "win32/wide_text.h"
 
 namespace winface {
@@ -361,8 +362,8 @@ void MainWindow::showMessageBox(std::string_view text, drill::MessageStyle style
     if (ended_) return;
     ++modalDepth_;
     // The drill's styles are the message box's own icon flags.
-    MessageBoxW(hwnd_, widened(text).c_str(), widened(title).c_str(),
-                MB_OK | static_cast<UINT>(style));
+    showMessageBoxInFont(hwnd_, widened(text), widened(title), MB_OK | static_cast<UINT>(style),
+                         controlFont_.get());
     --modalDepth_;
 }
 

@@ -190,13 +190,27 @@ std::optional<QPainterPath> ShapePainter::fromSelection(const ShapeSelection& se
         selected.addPath(contours[static_cast<size_t>(n)]);
     }
     if (selection.contours.empty()) selected = *glyph;
-    if (!selection.clips.empty()) {
+    if (!selection.clips.empty() || !selection.polygons.empty()) {
+        const auto inPixels = [](QPointF share) {
+            return QPointF(share.x() * kEm, share.y() * kEm - kEmTop);
+        };
+        // United one by one: a box and a polygon drawn the other way round must not
+        // cancel where they overlap.
         QPainterPath clip;
-        for (const ClipBox& box : selection.clips)
-            clip.addRect(QRectF(QPointF(box.x0 * kEm, box.y0 * kEm - kEmTop),
-                                QPointF(box.x1 * kEm, box.y1 * kEm - kEmTop)));
-        clip.setFillRule(Qt::WindingFill);
-        selected = selected.intersected(clip.simplified());
+        for (const ClipBox& box : selection.clips) {
+            QPainterPath piece;
+            piece.addRect(QRectF(inPixels({box.x0, box.y0}), inPixels({box.x1, box.y1})));
+            clip = clip.united(piece);
+        }
+        for (const std::vector<QPointF>& corners : selection.polygons) {
+            QPolygonF polygon;
+            for (const QPointF corner : corners) polygon << inPixels(corner);
+            polygon << polygon.front();
+            QPainterPath piece;
+            piece.addPolygon(polygon);
+            clip = clip.united(piece);
+        }
+        selected = selected.intersected(clip);
     }
     if (selected.isEmpty()) return fail(QStringLiteral("the cut selects no outline"));
     return selected;

@@ -14,6 +14,7 @@ const QString kPartKeyword = QStringLiteral("part");
 const QString kCutKeyword = QStringLiteral("cut");
 const QString kContoursKeyword = QStringLiteral("contours");
 const QString kClipKeyword = QStringLiteral("clip");
+const QString kPolygonKeyword = QStringLiteral("poly");
 
 }  // namespace
 
@@ -62,6 +63,21 @@ std::optional<ShapeSelection> ShapeSelection::parse(const QString& text, QString
             if (box.x0 >= box.x1 || box.y0 >= box.y1)
                 return fail(QStringLiteral("an empty clip box"));
             selection.clips.push_back(box);
+        } else if (words[i] == kPolygonKeyword) {
+            std::vector<qreal> numbers;
+            for (bool ok = true; ok && i + 1 < words.size();) {
+                const qreal n = words[i + 1].toDouble(&ok);
+                if (ok) {
+                    numbers.push_back(n);
+                    ++i;
+                }
+            }
+            if (numbers.size() < 6 || numbers.size() % 2 != 0)
+                return fail(QStringLiteral("a polygon is three or more points, x and y each"));
+            std::vector<QPointF> corners;
+            for (size_t k = 0; k < numbers.size(); k += 2)
+                corners.emplace_back(numbers[k], numbers[k + 1]);
+            selection.polygons.push_back(std::move(corners));
         } else {
             return fail(QStringLiteral("cannot read \"%1\"").arg(words[i]));
         }

@@ -6,6 +6,7 @@
 // from a "part" or "cut" drawing of shapes.tsv.
 #pragma once
 
+#include <QPointF>
 #include <QString>
 #include <QtGlobal>
 #include <optional>
@@ -24,15 +25,19 @@ struct ClipBox {
 struct ShapeSelection {
     enum class Kind {
         Part,  // "part C x0 x1": the outlines whose centres lie between x0 and x1 of the em width
-        Cut,   // "cut C [contours I,J,...] [clip x0 y0 x1 y1]...": chosen outlines, cut to boxes
+        Cut,   // "cut C [contours I,J,...] [clip x0 y0 x1 y1]... [poly x y x y x y...]...":
+               // chosen outlines, cut to boxes and polygons
     };
     Kind kind = Kind::Cut;
     char32_t source = 0;  // the character the outlines are taken from
     qreal left = 0;       // part: shares of the em width
     qreal right = 0;
     std::vector<int> contours;   // cut: outline indexes in the face's order; empty for all
-    std::vector<ClipBox> clips;  // cut: the outlines are cut to the union of these boxes;
-                                 // none for uncut
+    std::vector<ClipBox> clips;  // cut: the outlines are cut to the union of these boxes
+                                 // and polygons; none of either for uncut
+    // cut: polygons in the same shares, for a cut along a slanting stroke, where boxes
+    // would leave a staircase
+    std::vector<std::vector<QPointF>> polygons;
 
     // Reads a drawing; nothing, with the reason in *why, when it is malformed.
     static std::optional<ShapeSelection> parse(const QString& text, QString* why);

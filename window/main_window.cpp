@@ -140,9 +140,9 @@ void MainWindow::buildControls() {
 
     // The key box first, so that the frame made later lies in front of it and hides it.
     text1_ = new KeyBox(this);
-    connect(text1_, &KeyBox::keyDown, this, [this](std::int16_t code, std::int16_t shift) {
-        route(&MainWindow::keyBoxKeyDown, code, shift);
-    });
+    // Straight on to the window's own signal: a key passes through nothing of the window
+    // on its way to the drill. Once the program has ended the box says nothing more.
+    connect(text1_, &KeyBox::keyDown, this, &MainWindow::keyBoxKeyDown);
     text1_->setObjectName(QStringLiteral("Text1"));
     text1_->setGeometry(toQRect(layout::kText1));
     text1_->setAccessibleName(QString::fromUtf8(kKeyBoxName));
@@ -374,6 +374,7 @@ void MainWindow::endProgram() {
     keyHold_->release();
     timer1_.stop();
     text1_->setKeepsTab(false);
+    text1_->blockSignals(true);
     timer2_.stop();
     hide();
     // Leaves every running event loop, modal boxes included. Before the loop has started

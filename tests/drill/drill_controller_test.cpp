@@ -12,6 +12,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "drill/key_codes.h"
 #include "drill/prompt_table.h"
 #include "drill/random_source.h"
 #include "drill/texts.h"
@@ -24,9 +25,6 @@ namespace {
 using testing::RecordingWindow;
 using testing::ScriptedClock;
 using testing::ScriptedRandom;
-
-constexpr std::int16_t kEsc = 27;
-constexpr std::int16_t kF12 = 123;
 
 class DrillControllerTest : public ::testing::Test {
 protected:
@@ -192,7 +190,7 @@ TEST_F(DrillControllerTest, CancelledInputBoxGivesOneMinute) {
 TEST_F(DrillControllerTest, StartResetsTheCountersAndDrawsAPrompt) {
     start(0);
     controller.KeyBoxKeyDown(expected(), 0);
-    controller.KeyBoxKeyDown(kEsc, 0);
+    controller.KeyBoxKeyDown(kKeyEscape, 0);
     ticks(600);
     ASSERT_FALSE(window.clockTimerEnabled);
     const std::string oldResult = window.label(Label::Label4);
@@ -247,7 +245,7 @@ TEST_F(DrillControllerTest, CorrectWrongAndEscape) {
     random.queueRow(106);
     window.markTimerEnabled = false;
     window.correctMarkVisible = window.wrongMarkVisible = false;
-    controller.KeyBoxKeyDown(kEsc, 0);  // skip: two errors, no mark
+    controller.KeyBoxKeyDown(kKeyEscape, 0);  // skip: two errors, no mark
     EXPECT_EQ(controller.session().wrongCount, 3);
     EXPECT_FALSE(window.correctMarkVisible);
     EXPECT_FALSE(window.wrongMarkVisible);
@@ -273,7 +271,7 @@ TEST_F(DrillControllerTest, EveryOtherKeyIsWrongDuringADrill) {
 TEST_F(DrillControllerTest, KeysWhileIdleChangeNothing) {
     window.keyBoxText = "q";
     controller.KeyBoxKeyDown('A', 0);
-    controller.KeyBoxKeyDown(kEsc, 0);
+    controller.KeyBoxKeyDown(kKeyEscape, 0);
     EXPECT_EQ(window.keyBoxText, "q");
     EXPECT_TRUE(window.prompts.empty());
     EXPECT_TRUE(window.messageBoxes.empty());
@@ -281,7 +279,7 @@ TEST_F(DrillControllerTest, KeysWhileIdleChangeNothing) {
 }
 
 TEST_F(DrillControllerTest, F12ShowsTheInformationBoxThenCountsAsWrongInADrill) {
-    controller.KeyBoxKeyDown(kF12, 0);
+    controller.KeyBoxKeyDown(kKeyF12, 0);
     ASSERT_EQ(window.messageBoxes.size(), 1u);
     EXPECT_EQ(window.messageBoxes[0].text,
               "Program Last Modified at 2026/12/12 21:43:36 by the Cangjie Drill developers");
@@ -289,7 +287,7 @@ TEST_F(DrillControllerTest, F12ShowsTheInformationBoxThenCountsAsWrongInADrill) 
     EXPECT_EQ(window.messageBoxes[0].style, MessageStyle::Information);
 
     start(0);
-    controller.KeyBoxKeyDown(kF12, 0);
+    controller.KeyBoxKeyDown(kKeyF12, 0);
     EXPECT_EQ(window.messageBoxes.size(), 2u);
     EXPECT_EQ(controller.session().wrongCount, 1);
     EXPECT_TRUE(window.wrongMarkVisible);
@@ -302,7 +300,7 @@ TEST_F(DrillControllerTest, DrillEndingWhileTheInformationBoxIsOpenDoesNotJudgeF
     window.whileMessageBoxOpen = [this](const testing::MessageBoxCall& box) {
         if (box.title == "Information") controller.ClockTick();
     };
-    controller.KeyBoxKeyDown(kF12, 0);
+    controller.KeyBoxKeyDown(kKeyF12, 0);
     EXPECT_FALSE(window.clockTimerEnabled);
     EXPECT_EQ(controller.session().wrongCount, 0);
     ASSERT_EQ(window.messageBoxes.size(), 2u);
@@ -316,7 +314,7 @@ TEST_F(DrillControllerTest, TickGivesFocusCountsDownAndEndsTheDrill) {
         random.queueRow(39);
         controller.KeyBoxKeyDown(expected(), 0);
     }
-    controller.KeyBoxKeyDown(kEsc, 0);
+    controller.KeyBoxKeyDown(kKeyEscape, 0);
     controller.KeyBoxKeyDown('Q', 0);
     controller.KeyBoxKeyDown('Q', 0);
 
@@ -387,7 +385,7 @@ TEST_F(DrillControllerTest, TheLongestDrillCountsPastSixteenBits) {
     for (int t = 0; t < 32767; ++t) {
         controller.KeyBoxKeyDown(expected(), 0);
         controller.KeyBoxKeyDown(expected(), 0);
-        controller.KeyBoxKeyDown(kEsc, 0);
+        controller.KeyBoxKeyDown(kKeyEscape, 0);
         controller.ClockTick();
     }
     // Two correct keys and an Esc (two errors) in each of the 32,767 ticks.
@@ -417,7 +415,7 @@ TEST(DrillControllerFaults, NoHandlerLetsAnExceptionEscape) {
     controller.WindowLoad();
     controller.StartClick();
     EXPECT_TRUE(window.clockTimerEnabled);
-    controller.KeyBoxKeyDown(kF12, 0);
+    controller.KeyBoxKeyDown(kKeyF12, 0);
     controller.KeyBoxKeyDown('A', 0);
     controller.ClockTick();
     controller.MarkTimerTick();

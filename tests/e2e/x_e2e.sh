@@ -18,6 +18,9 @@
 #   key_storm                 5,000 keys in one drill, each judged once, memory flat
 #   start_pressed_twice       Start pressed twice within a tick
 #   list_opened_during_drill  the duration list's popup must not keep the keyboard
+#   held_key                  a letter key held for 1.5 s under the X server's auto-repeat
+#                             counts once
+#   menu_key                  the Menu key is a wrong key, and opens no menu
 #   input_method_ibus, input_method_fcitx5   a drill under a Cangjie input method
 #   layout_ru_us, layout_fr   letter keys under other keyboard layouts
 # Exit status 77: a package the case needs is missing (scripts/deps installs them all).
@@ -300,6 +303,78 @@ case_list_opened_during_drill() {
   wait_exit "$app_pid" Exit
   expect_lines "Label1=正確 :  1" "Label2=錯誤 :  0" "ended yes"
   echo "one correct key, no error"
+}
+
+# A letter key held down for 1.5 s with the X server's auto-repeat on, as a learner who
+# leans on a key: the server sends a release and a press of the key each repeat, and the
+# key counts once. The probe's burst reports say how many presses reached the key box (the
+# repeats are really there), the live counters how many were judged.
+case_held_key() {
+  command -v xset >/dev/null || skip "xset is not installed (Debian package x11-xserver-utils)"
+  x_session_start 1280x1024
+  # A desktop's usual auto-repeat: after half a second, 33 a second.
+  xset r on
+  xset r rate 500 33
+  xset q | grep -q "auto repeat: *on" || fail "auto-repeat is off: $(xset q | grep -i repeat | xargs)"
+  xset q | grep -q "auto repeat delay: *500 *repeat rate: *33" ||
+    fail "auto-repeat is not at 500 ms, 33 a second: $(xset q | grep -i "repeat delay" | xargs)"
+  open_probe_window
+  keys space  # Space on Start: the default drill of one minute
+  wait_for 5 log_has "focus Text1" || fail "the drill did not start"
+
+  # x is never a prompt's answer: every judged press of it is one error. The probe reports
+  # a burst once no key came for a while: the first press makes one before the repeats
+  # start, the last repeat another after the key comes up.
+  local mark up presses
+  mark=$(log_lines)
+  xdotool keydown x
+  sleep 1.5
+  up=$(log_lines)
+  xdotool keyup x
+  burst_after() { tail -n +"$(($1 + 1))" "$work/probe.log" | grep -q "^burst "; }
+  wait_for 5 burst_after "$up" || fail "no burst report after the held key came up"
+  presses=$(tail -n +"$((mark + 1))" "$work/probe.log" |
+    sed -n 's/^burst keys=\([0-9]*\) .*/\1/p' | awk '{ keys += $1 } END { print keys + 0 }')
+  echo "held x for 1.5 s: $presses presses reached the key box"
+  ((presses >= 5)) || fail "only $presses presses of the held key arrived: auto-repeat did not reach the program"
+  # Every press has been handled: the next tick shows what they counted.
+  wait_counters 0 1
+
+  # Let go, then a press of its own: the same key counts again, and the prompt's letter too.
+  keys x
+  wait_counters 0 2
+  press_prompt_letter || fail "the prompt's letter '$letter' was not judged correct"
+  wait_counters 1 2
+  exit_with_button
+  expect_lines "Label1=正確 :  1" "Label2=錯誤 :  2" "ended yes"
+  echo "a held key counted once, a new press again"
+}
+
+# The Menu key during a drill: the key box has no menu to open, and the key is judged like
+# any other wrong key. The X server maps any menu (a popup, override-redirect) where xev
+# sees it.
+case_menu_key() {
+  command -v xev >/dev/null || fail "xev is not installed (Debian package x11-utils)"
+  x_session_start 1280x1024
+  open_probe_window
+  keys space
+  wait_for 5 log_has "focus Text1" || fail "the drill did not start"
+  xev -root -event substructure -event property >"$work/xev.log" 2>&1 &
+  x_session_track $!
+  wait_for 5 eval 'xprop -root -f _E2E_MARK 8s -set _E2E_MARK ready; grep -q _E2E_MARK "$work/xev.log"' ||
+    fail "xev did not start: $(cat "$work/xev.log")"
+
+  keys Menu
+  wait_counters 0 1
+  press_prompt_letter || fail "the prompt's letter '$letter' after Menu was not judged correct"
+  wait_counters 1 1
+  if awk '/^MapNotify/ { map = 1 } /^$/ { map = 0 } map && /override YES/ { found = 1 }
+          END { exit !found }' "$work/xev.log"; then
+    fail "the Menu key opened a menu"
+  fi
+  exit_with_button
+  expect_lines "Label1=正確 :  1" "Label2=錯誤 :  1" "ended yes"
+  echo "Menu judged as one wrong key, no menu opened"
 }
 
 # The program under a real Cangjie input method ($1): IBus with its cangjie engine, or

@@ -13,6 +13,7 @@
 #include <QtEndian>
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 #include "drill/prompt_table.h"
 #include "pictures/mark_painter.h"
@@ -40,6 +41,9 @@ const QStringList kMarkNames{QLatin1String(pictures::kCorrectMarkName),
 // A prompt's palette index is its ink coverage: 0 paper, 255 full ink.
 constexpr int kInkLevel = 128;
 constexpr int kFullInk = 255;
+// Ink of the full part of the example: above the faint level, over the anti-aliased edge
+// between faint and full ink.
+constexpr int kFullPartLevel = 160;
 
 QRect inkBounds(const QImage& image, const QRect& within, int least = kInkLevel) {
     QRect bounds;
@@ -377,9 +381,6 @@ INSTANTIATE_TEST_SUITE_P(Pairs, LookAlikeShapes, ::testing::ValuesIn(kLookAlikes
 // highlight of another stroke group of the example (the vertical of 介 where the roof is
 // meant) fails here, although it lies inside the example character as the checks above ask.
 constexpr int kMaskSide = 48;
-// Ink of the full part of the example: above the faint level, over the anti-aliased edge
-// between faint and full ink.
-constexpr int kFullPartLevel = 160;
 
 struct ShapeMask {
     QImage mask;  // kMaskSide square, 255 where inked
@@ -514,6 +515,162 @@ TEST_P(ExampleHighlight, IsTheLargeShape) {
 
 INSTANTIATE_TEST_SUITE_P(Rows, ExampleHighlight, ::testing::ValuesIn(matchCases()),
                          [](const auto& info) { return info.param.name; });
+
+// What a picture teaches as its key's form: a letter's whole ink, or the black part of a
+// further shape's example (the large shape is held to that part by ExampleHighlight above).
+struct KeyForm {
+    std::string name;
+    char key = 0;
+    QImage image;  // the picture as the file holds it
+    int least = kInkLevel;
+    int faintLevel = 0;  // the grey of the rest of the example; 0 for a letter, drawn bare
+    QRect box;           // the form's ink box
+    ShapeMask mask;      // the form cropped to its ink and stretched onto one grid
+};
+
+std::optional<KeyForm> keyFormOf(const ShapeRow& row) {
+    const std::optional<QImage> image = loadNamed(row.name.toStdString());
+    if (!image) return std::nullopt;
+    const Reading reading = read(*image);
+    const QRect part = reading.example ? *reading.example : reading.shape;
+    const int least = reading.example ? kFullPartLevel : kInkLevel;
+    const QRect box = inkBounds(*image, part, least);
+    if (box.isEmpty()) return std::nullopt;
+    return KeyForm{row.name.toStdString(),     row.key, *image, least, reading.faintLevel, box,
+                   maskOf(*image, part, least)};
+}
+
+std::vector<KeyForm> keyForms() {
+    std::vector<KeyForm> forms;
+    for (const ShapeRow& row : table().rows()) {
+        std::optional<KeyForm> form = keyFormOf(row);
+        EXPECT_TRUE(form.has_value()) << row.name.toStdString() << ": no form";
+        if (form) forms.push_back(std::move(*form));
+    }
+    return forms;
+}
+
+// How the top edge of a form rises from a quarter of its width to nine tenths of it, in
+// degrees: the first stroke of 𠂆 rises to the right where the bar of 厂 lies flat.
+double topEdgeRise(const KeyForm& form) {
+    const auto topAt = [&form](double share) {
+        const int x = form.box.left() + static_cast<int>(share * (form.box.width() - 1));
+        for (int y = form.box.top(); y <= form.box.bottom(); ++y)
+            if (form.image.pixelIndex(x, y) >= form.least) return y;
+        return form.box.bottom();
+    };
+    constexpr double kFrom = 0.25;
+    constexpr double kTo = 0.9;
+    const double run = (kTo - kFrom) * form.box.width();
+    return std::atan2(topAt(kFrom) - topAt(kTo), run) * 180 / std::numbers::pi;
+}
+
+// The share of a form's ink box that the rest of its character fills with faint ink: a
+// frame that holds other strokes (囗 in 國) against a frame on its own (口).
+double faintInside(const KeyForm& form) {
+    if (form.faintLevel == 0) return 0;
+    int faint = 0;
+    for (int y = form.box.top(); y <= form.box.bottom(); ++y)
+        for (int x = form.box.left(); x <= form.box.right(); ++x)
+            faint += form.image.pixelIndex(x, y) == form.faintLevel ? 1 : 0;
+    return static_cast<double>(faint) / (form.box.width() * form.box.height());
+}
+
+// How far the foot of a form reaches left of the vertical above it, as a share of the ink
+// box's width: a vertical that ends in a hook (寸, 丁) against one that ends straight (十).
+double footReachesLeft(const KeyForm& form) {
+    const auto leftAt = [&form](int y) {
+        for (int x = form.box.left(); x <= form.box.right(); ++x)
+            if (form.image.pixelIndex(x, y) >= form.least) return x;
+        return form.box.right();
+    };
+    int foot = form.box.right();
+    for (int y = form.box.bottom() - form.box.height() / 10; y <= form.box.bottom(); ++y)
+        foot = std::min(foot, leftAt(y));
+    const int vertical = leftAt(form.box.top() + form.box.height() * 3 / 4);
+    return static_cast<double>(vertical - foot) / form.box.width();
+}
+
+// The longest run of ink across a form, as a share of its width: the bar that crosses 木
+// from side to side, where 水 has strokes either side of its vertical.
+double widestRun(const KeyForm& form) {
+    int widest = 0;
+    for (int y = form.box.top(); y <= form.box.bottom(); ++y)
+        for (int x = form.box.left(), run = 0; x <= form.box.right(); ++x) {
+            run = form.image.pixelIndex(x, y) >= form.least ? run + 1 : 0;
+            widest = std::max(widest, run);
+        }
+    return static_cast<double>(widest) / form.box.width();
+}
+
+// Two forms of different keys that a learner must tell apart although they lie close on
+// the grid, and the feature that tells them apart, measured in the two pictures: the
+// first's above the bound, the second's below it.
+struct LookAlikeForms {
+    const char* first;
+    const char* second;
+    const char* feature;
+    double (*measure)(const KeyForm&);
+    double bound;
+};
+
+const LookAlikeForms kLookAlikeForms[] = {
+    {"d", "e", "a bar crosses 木 from side to side", widestRun, 0.8},
+    {"w1", "r", "the frame of 囗 holds the rest of its character", faintInside, 0.02},
+    {"d1", "j", "the vertical of 寸 ends in a hook to the left", footReachesLeft, 0.05},
+    {"h3", "m1", "the first stroke of 𠂆 rises to the right", topEdgeRise, 2.5},
+};
+
+// Two forms whose masks cover each other this far, in about the same proportions, teach
+// one form for two keys: 𠂆 drawn with a flat first stroke, as 反 is in this face, is the
+// 厂 of m1 (0.94 of either covers the other). The figures are in shapes.md.
+constexpr double kMostFormOverlap = 0.85;
+constexpr double kMostFormProportions = 1.1;
+constexpr int kFormReach = 1;  // cells: a stroke a little wider or thinner still lies on it
+
+// No picture teaches the form of another key: over every pair of pictures of different
+// keys, the forms cropped to their ink and laid on one grid differ, unless the pair is a
+// named look-alike whose feature tells them apart in the pictures.
+TEST(PictureSet, NoPictureTeachesTheFormOfAnotherKey) {
+    const std::vector<KeyForm> forms = keyForms();
+    const auto named = [&forms](const char* name) {
+        return std::find_if(forms.begin(), forms.end(),
+                            [name](const KeyForm& f) { return f.name == name; });
+    };
+    for (const LookAlikeForms& row : kLookAlikeForms) {
+        const auto first = named(row.first);
+        const auto second = named(row.second);
+        ASSERT_TRUE(first != forms.end() && second != forms.end()) << row.first << row.second;
+        EXPECT_NE(first->key, second->key) << row.first << " and " << row.second;
+        EXPECT_GT(row.measure(*first), row.bound)
+            << row.first << " teaches the form of " << row.second << " (key " << second->key
+            << "): it lacks what tells them apart: " << row.feature;
+        EXPECT_LT(row.measure(*second), row.bound)
+            << row.second << " teaches the form of " << row.first << " (key " << first->key
+            << "): it has what tells them apart: " << row.feature;
+    }
+    const auto excused = [](const KeyForm& a, const KeyForm& b) {
+        return std::any_of(std::begin(kLookAlikeForms), std::end(kLookAlikeForms),
+                           [&a, &b](const LookAlikeForms& row) {
+                               return (a.name == row.first && b.name == row.second) ||
+                                      (a.name == row.second && b.name == row.first);
+                           });
+    };
+    for (size_t i = 0; i < forms.size(); ++i)
+        for (size_t j = i + 1; j < forms.size(); ++j) {
+            const KeyForm& a = forms[i];
+            const KeyForm& b = forms[j];
+            if (a.key == b.key || excused(a, b)) continue;
+            const double overlap = std::min(coveredShare(a.mask.mask, b.mask.mask, kFormReach),
+                                            coveredShare(b.mask.mask, a.mask.mask, kFormReach));
+            const double wa = a.box.width() / static_cast<double>(a.box.height());
+            const double wb = b.box.width() / static_cast<double>(b.box.height());
+            const double proportions = std::max(wa, wb) / std::min(wa, wb);
+            EXPECT_FALSE(overlap >= kMostFormOverlap && proportions <= kMostFormProportions)
+                << a.name << " teaches the form of " << b.name << " (key " << b.key << "), not of "
+                << a.key << ": overlap " << overlap << ", proportions " << proportions;
+        }
+}
 
 // Some shapes differ from what another key codes only in how many strokes lie side by side:
 // Q is two bars crossed by a vertical or a slant, where three bars code QM (青 QMB) or QK

@@ -138,6 +138,14 @@ TEST(ShapeDrawing, CutsByContourAndByBox) {
         outline(QStringLiteral("cut 國 contours 5,6 clip 0 0 0.3 0.3 clip 0.7 0.7 1 1"));
     EXPECT_EQ(both.toSubpathPolygons().size(), 2);
     EXPECT_FALSE(both.intersects(QRectF(400, -880 + 400, 200, 200)));
+    // A polygon cuts along a slant: of the ring, only what lies above the diagonal from the
+    // bottom left to the top right, and a box over it adds to it rather than cancelling it.
+    const QPainterPath slant = outline(QStringLiteral("cut 國 contours 5,6 poly 0 1 1 0 0 0"));
+    EXPECT_TRUE(slant.intersects(QRectF(0, -880, 300, 300)));
+    EXPECT_FALSE(slant.intersects(QRectF(700, -880 + 700, 300, 300)));
+    const QPainterPath crossed =
+        outline(QStringLiteral("cut 國 contours 5,6 poly 0 1 1 0 0 0 clip 0 0 0.5 0.5"));
+    EXPECT_TRUE(crossed.intersects(QRectF(0, -880, 300, 300)));
 }
 
 struct BadDrawing {

@@ -236,6 +236,10 @@ const MalformedTable kMalformedTables[] = {
     {"cut_clip_upside_down", earthRow(kEarthPoint, QStringLiteral("cut 地 clip 0 1 1 0"), {}),
      kLine2},
     {"cut_unknown_word", earthRow(kEarthPoint, QStringLiteral("cut 地 mirror"), {}), kLine2},
+    {"cut_polygon_of_two_points",
+     earthRow(kEarthPoint, QStringLiteral("cut 地 poly 0 0 1 1 clip 0 0 1 1"), {}), kLine2},
+    {"cut_polygon_with_half_a_point",
+     earthRow(kEarthPoint, QStringLiteral("cut 地 poly 0 0 1 0 1"), {}), kLine2},
     {"context_of_a_code_point", earthRow(kEarthPoint, {}, QStringLiteral("地")), kLine2},
     {"context_clip_upside_down", earthRow(kEarthPoint, {}, QStringLiteral("cut 地 clip 0 1 1 0")),
      kLine2},
@@ -254,7 +258,8 @@ TEST(ShapeTable, ReadsAWellFormedTable) {
     file.write((kHeader + QStringLiteral("a\tA\tU+65E5\tsun\t\t\t\n"
                                          "a1\tA\tU+66F0\tsay\t書曹\t\tcut 書 contours 0,1,2\n"
                                          "g2\tG\tU+571F\tearth\t地城\tpart 地 0 0.4\t"
-                                         "cut 地 contours 0 clip 0 0.5 1 1 clip 0 0 0.1 0.2\n"))
+                                         "cut 地 contours 0 clip 0 0.5 1 1 poly 0 0 0.3 0 "
+                                         "0 0.3 clip 0 0 0.1 0.2\n"))
                    .toUtf8());
     file.close();
     QString error;
@@ -284,6 +289,8 @@ TEST(ShapeTable, ReadsAWellFormedTable) {
     ASSERT_EQ(earth.context->clips.size(), 2u);
     EXPECT_DOUBLE_EQ(earth.context->clips[1].x1, 0.1);
     EXPECT_DOUBLE_EQ(earth.context->clips[1].y1, 0.2);
+    ASSERT_EQ(earth.context->polygons.size(), 1u);
+    EXPECT_EQ(earth.context->polygons[0], (std::vector<QPointF>{{0, 0}, {0.3, 0}, {0, 0.3}}));
 }
 
 }  // namespace

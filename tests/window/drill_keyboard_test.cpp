@@ -6,6 +6,7 @@
 // popups a tick closes.
 #include <QApplication>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QMenu>
 #include <QPushButton>
 #include <QTest>
@@ -89,6 +90,25 @@ TEST_F(DrillKeyboardTest, TheCustomDurationBoxStillTakesItsKeys) {
     startDrill(6);
     ASSERT_TRUE(answer.answered());
     EXPECT_EQ(session().drillTicks, 120);
+}
+
+// Under X the Menu key arrives as a request for the focused control's context menu, and
+// then as the key itself; a menu opened by the request would take the key.
+TEST_F(DrillKeyboardTest, TheMenuKeyOpensNoMenuAndIsJudgedAsAWrongKey) {
+    draw_.drawRows({kRowA1});
+    open();
+    startDrill(0);
+    tick(timer1());
+    QWidget* const keyBox = control<QWidget>("Text1");
+    ASSERT_EQ(focus(), keyBox);
+    QContextMenuEvent request(QContextMenuEvent::Keyboard, keyBox->rect().center(),
+                              keyBox->mapToGlobal(keyBox->rect().center()));
+    QApplication::sendEvent(keyBox, &request);
+    press(Qt::Key_Menu);
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+    EXPECT_EQ(wrong(), 1);
+    press(Qt::Key_A);
+    EXPECT_EQ(correct(), 1);
 }
 
 struct PopupCase {

@@ -10,17 +10,18 @@
 #include <gtest/gtest.h>
 
 #include <xkbcommon/xkbcommon.h>
-#include <memory>
 #include <optional>
 #include <ostream>
 #include <set>
 #include <string>
 #include <vector>
 
-#include "window/keys/keymap_cache.h"
+#include "tests/window/compiled_keymap.h"
 
 namespace window {
 namespace {
+
+using testing::compiledKeymap;
 
 // Linux input codes of the keys the rows press.
 constexpr Keycode kKeyQ = 16, kKeyW = 17, kKeyA = 30, kKeyZ = 44, kKeyX = 45, kKeyM = 50;
@@ -28,24 +29,15 @@ constexpr Keycode kKey1 = 2, kKey2 = 3, kKeyLeftBrace = 26, kKeySlash = 53, kKey
                   kKeySpace = 57;
 constexpr Keycode kXkbOffset = 8;
 
-// A keymap compiled by libxkbcommon from the system's layout files (xkb-data).
-KeymapLetters compiledKeymap(const char* layouts, const char* variants) {
-    const std::unique_ptr<xkb_context, decltype(&xkb_context_unref)> context(
-        xkb_context_new(XKB_CONTEXT_NO_ENVIRONMENT_NAMES), xkb_context_unref);
-    EXPECT_TRUE(context);
-    const xkb_rule_names names{"evdev", "pc105", layouts, variants, nullptr};
-    const std::unique_ptr<xkb_keymap, decltype(&xkb_keymap_unref)> keymap(
-        xkb_keymap_new_from_names(context.get(), &names, XKB_KEYMAP_COMPILE_NO_FLAGS),
-        xkb_keymap_unref);
-    // The layouts must really be there, or every row would test an empty keymap.
-    EXPECT_TRUE(keymap) << layouts;
-    if (!keymap) return {};
-    return keymapLettersOf(keymap.get());
+// The keymap as the key box holds it, from a keymap compiled from layout names, or none.
+KeymapCache cacheOf(std::optional<KeymapLetters> keymap) {
+    return KeymapCache([keymap = std::move(keymap)] { return keymap; });
 }
 
 // The code the drill is told for a Qt key alone, as a program that makes up events sends it.
 std::optional<std::int16_t> codeOf(int qtKey, Qt::KeyboardModifiers modifiers) {
-    const auto key = translateKey(KeyFacts{qtKey, modifiers}, nullptr);
+    KeymapCache none = cacheOf(std::nullopt);
+    const auto key = translateKey(KeyFacts{qtKey, modifiers}, none);
     return key ? std::optional(key->code) : std::nullopt;
 }
 
@@ -175,7 +167,8 @@ TEST_P(KeyTranslationTest, GivesTheDrillItsKeyCode) {
     }
     const Keycode keycode = row.evdev == 0 ? 0 : row.evdev + kXkbOffset;
     const KeyFacts facts{row.qtKey, row.modifiers, row.keysym, keycode};
-    const auto key = translateKey(facts, keymap ? &*keymap : nullptr);
+    KeymapCache cache = cacheOf(keymap);
+    const auto key = translateKey(facts, cache);
     EXPECT_EQ(key ? std::optional(key->code) : std::nullopt, row.code);
 }
 
@@ -208,7 +201,8 @@ TEST(KeyTranslation, EveryLetterHasItsUpperCaseCodeAndNoOtherKeySharesIt) {
 
 TEST(KeyTranslation, ShiftStateHasTheShiftCtrlAndAltBits) {
     const auto shiftOf = [](Qt::KeyboardModifiers modifiers) {
-        return translateKey(KeyFacts{Qt::Key_A, modifiers}, nullptr).value().shift;
+        KeymapCache none = cacheOf(std::nullopt);
+        return translateKey(KeyFacts{Qt::Key_A, modifiers}, none).value().shift;
     };
     EXPECT_EQ(shiftOf(kNone), 0);
     EXPECT_EQ(shiftOf(Qt::ShiftModifier), 1);
@@ -217,11 +211,27 @@ TEST(KeyTranslation, ShiftStateHasTheShiftCtrlAndAltBits) {
     EXPECT_EQ(shiftOf(Qt::ShiftModifier | Qt::AltModifier | Qt::KeypadModifier), 5);
 }
 
-TEST(KeyTranslation, AHeldKeyIsNotReportedAgain) {
-    KeyFacts held{Qt::Key_A, kNone, XKB_KEY_a, kKeyA + kXkbOffset};
+TEST(KeyTranslation, AHeldKeyIsNotReportedAgainAndOnlyALayoutQuestionReadsTheKeymap) {
+    int reads = 0;
+    KeymapCache cache([&reads] {
+        ++reads;
+        return compiledKeymap("ru,us");
+    });
+    KeyFacts held{kQtShorti, kNone, XKB_KEY_Cyrillic_shorti, kKeyQ + kXkbOffset};
     held.autoRepeat = true;
-    EXPECT_EQ(translateKey(held, nullptr), std::nullopt);
-    EXPECT_FALSE(needsKeymap(held));
+    EXPECT_EQ(translateKey(held, cache), std::nullopt);
+    // Keys that raise no layout question: a Latin letter, a key that typed no symbol, a
+    // modifier alone, and an event a program made up.
+    for (const KeyFacts& key : {KeyFacts{Qt::Key_A, kNone, XKB_KEY_a, kKeyA + kXkbOffset},
+                                KeyFacts{Qt::Key_unknown, kNone, kNoSymbol, kKeyQ + kXkbOffset},
+                                KeyFacts{Qt::Key_Shift, kShift, XKB_KEY_Shift_L, 50 + kXkbOffset},
+                                KeyFacts{kQtShorti, kNone, 0, 0}}) {
+        translateKey(key, cache);
+    }
+    EXPECT_EQ(reads, 0);
+    held.autoRepeat = false;
+    EXPECT_EQ(translateKey(held, cache).value().code, 'Q');
+    EXPECT_EQ(reads, 1);
 }
 
 struct GroupsRow {
@@ -263,22 +273,20 @@ TEST(UsLetterPlaces, CoverTheTwentySixLettersOnce) {
 
 TEST(KeymapCache, ReadsTheKeymapWhenFirstNeededAndAgainAfterAChange) {
     int reads = 0;
-    KeymapLetters keymap = compiledKeymap("us", "");
+    KeymapLetters keymap = compiledKeymap("us");
     KeymapCache cache([&] {
         ++reads;
         return keymap;
     });
     const auto codeOf = [&cache](int qtKey, Keysym typed, Keycode evdev) {
         const KeyFacts facts{qtKey, kNone, typed, evdev + kXkbOffset};
-        return translateKey(facts, cache.keymapFor(facts)).value().code;
+        return translateKey(facts, cache).value().code;
     };
-    EXPECT_EQ(codeOf(Qt::Key_Q, 'q', kKeyQ), 'Q');
-    EXPECT_EQ(reads, 0);  // a Latin letter never needs the keymap
     EXPECT_EQ(codeOf(Qt::Key_1, '1', kKey1), '1');
     EXPECT_EQ(reads, 1);
 
     // The keymap became "ru,us" without a word: the unknown symbol reads it again, once.
-    keymap = compiledKeymap("ru,us", "");
+    keymap = compiledKeymap("ru,us");
     EXPECT_EQ(codeOf(kQtShorti, XKB_KEY_Cyrillic_shorti, kKeyQ), 'Q');
     EXPECT_EQ(reads, 2);
     EXPECT_EQ(codeOf(kQtShorti, XKB_KEY_Cyrillic_shorti, kKeyQ), 'Q');

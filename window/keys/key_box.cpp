@@ -19,6 +19,9 @@ KeyBox::KeyBox(QWidget* parent)
     // A learner whose Cangjie input method is on must still reach us with plain letter keys:
     // with input methods off for this box, key events come straight from the keyboard.
     setAttribute(Qt::WA_InputMethodEnabled, false);
+    // The box holds no text to cut or paste. A context menu would open over the window and
+    // take the keys, the Menu key itself among them (on X it asks for the menu first).
+    setContextMenuPolicy(Qt::PreventContextMenu);
     connect(watch_, &KeymapWatch::changed, this, [this] { keymap_.keymapChanged(); });
 }
 
@@ -32,6 +35,17 @@ QVariant KeyBox::inputMethodQuery(Qt::InputMethodQuery query) const {
     return QLineEdit::inputMethodQuery(query);
 }
 
+bool KeyBox::isRepeat(const QKeyEvent& press) const {
+    if (press.isAutoRepeat()) return true;
+    // A held key repeats on X as a release and a press stamped with the same time. Qt
+    // flags the pair only when the press is already queued as it reads the release, and
+    // misses the pairs whose press comes a moment later: the time tells them all. Events
+    // a program made up have no native codes, and a virtual keyboard's (wtype's on
+    // Wayland) may all carry time 0: those have no time to tell by.
+    return press.nativeScanCode() != 0 && press.timestamp() != 0 &&
+           lastRelease_ == Release{press.nativeScanCode(), press.timestamp()};
+}
+
 bool KeyBox::event(QEvent* event) {
     switch (event->type()) {
         case QEvent::ShortcutOverride:
@@ -42,11 +56,16 @@ bool KeyBox::event(QEvent* event) {
         case QEvent::KeyboardLayoutChange:
             keymap_.keymapChanged();
             return QLineEdit::event(event);
+        case QEvent::KeyRelease: {
+            const auto* const key = static_cast<const QKeyEvent*>(event);
+            lastRelease_ = {key->nativeScanCode(), key->timestamp()};
+            return QLineEdit::event(event);
+        }
         case QEvent::KeyPress: {
             auto* const key = static_cast<QKeyEvent*>(event);
             const KeyFacts facts{key->key(), key->modifiers(), key->nativeVirtualKey(),
-                                 key->nativeScanCode(), key->isAutoRepeat()};
-            if (const auto drillKey = translateKey(facts, keymap_.keymapFor(facts))) {
+                                 key->nativeScanCode(), isRepeat(*key)};
+            if (const auto drillKey = translateKey(facts, keymap_)) {
                 emit keyDown(drillKey->code, drillKey->shift);
             }
             // Outside a drill Tab still moves the focus on, so that the keyboard can reach

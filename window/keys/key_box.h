@@ -2,8 +2,8 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// Text1, the key box: a one-line text box that reports every key going down in it, a letter
-// key as its Latin letter whatever the keyboard layout.
+// Text1, the key box: a one-line text box that reports every key going down in it once, a
+// letter key as its Latin letter whatever the keyboard layout.
 #pragma once
 
 #include <QLineEdit>
@@ -11,14 +11,14 @@
 
 #include "window/keys/keymap_cache.h"
 
+class QKeyEvent;
+
 namespace window {
 
 class KeymapWatch;
 
 class KeyBox final : public QLineEdit {
     Q_OBJECT
-    // True while the box keeps Tab for itself rather than moving the focus on.
-    Q_PROPERTY(bool keepsTab READ keepsTab WRITE setKeepsTab)
 
 public:
     explicit KeyBox(QWidget* parent = nullptr);
@@ -27,9 +27,7 @@ public:
     // Where the keyboard's keymap is read from: the X server's or the Wayland
     // compositor's, by default.
     void setKeymapSource(KeymapCache::Source source);
-    bool keepsTab() const { return keepsTab_; }
-
-public slots:
+    // Whether the box keeps Tab for itself rather than moving the focus on.
     void setKeepsTab(bool keep) { keepsTab_ = keep; }
 
 signals:
@@ -40,8 +38,19 @@ protected:
     bool event(QEvent* event) override;
 
 private:
+    // The key went down again only because it is held.
+    bool isRepeat(const QKeyEvent& press) const;
+
+    // The last key that came up, by its native scan code and the window system's time.
+    struct Release {
+        quint32 keycode = 0;
+        quint64 time = 0;
+        friend bool operator==(const Release&, const Release&) = default;
+    };
+
     KeymapWatch* watch_;  // a child
     KeymapCache keymap_;
+    Release lastRelease_;
     bool keepsTab_ = false;
 };
 

@@ -20,7 +20,6 @@ public:
     // button, the list or the key box. Boxes and popups of their own keep theirs.
     void hold();
     void release();
-    bool holding() const { return holding_; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -5,8 +5,6 @@
 #include "window/keys/key_translation.h"
 
 #include <xkbcommon/xkbcommon.h>
-#include <QChar>
-#include <algorithm>
 #include <array>
 
 namespace window {
@@ -111,11 +109,6 @@ std::optional<std::int16_t> lookUp(const std::array<KeyRow, N>& table, int qtKey
     return std::nullopt;
 }
 
-bool isLetterOfAnotherScript(Keysym keysym) {
-    const char32_t ucs = xkb_keysym_to_utf32(keysym);
-    return ucs != 0 && QChar::isLetter(ucs) && QChar::script(ucs) != QChar::Script_Latin;
-}
-
 std::int16_t shiftStateFor(Qt::KeyboardModifiers modifiers) {
     std::int16_t state = 0;
     if (modifiers & Qt::ShiftModifier) state |= 1;
@@ -148,46 +141,22 @@ std::optional<std::int16_t> qtKeyCode(int qtKey, Qt::KeyboardModifiers modifiers
     return kUnlistedKeyCode;
 }
 
-// The Latin letter ('A' to 'Z') that the key `keycode`, which typed `typed`, counts as, or
-// nothing when it keeps the code of its Qt key.
-std::optional<char> latinLetterFor(Keysym typed, Keycode keycode, const KeymapLetters* keymap) {
-    // A Latin letter is the layout's own: AZERTY's A is A wherever the key lies. A key that
-    // typed no symbol at all is no letter either.
-    if (asciiLetter(typed) || typed == XKB_KEY_NoSymbol) return std::nullopt;
-    if (keymap == nullptr || !keymap->keys.contains(keycode)) {
-        if (isLetterOfAnotherScript(typed)) return usLetterAt(keycode);
-        return std::nullopt;
-    }
-    const std::vector<bool> latin = latinGroups(*keymap);
-    const GroupsTyping typing = groupsTyping(*keymap, latin, typed, keycode);
-    // Typed in a Latin group (digits and signs often are in every group), or in none the
-    // keymap knows of: the code of what was typed stands.
-    if (typing.latin || !typing.other) return std::nullopt;
-
-    const auto firstLatin = std::find(latin.begin(), latin.end(), true);
-    if (firstLatin == latin.end()) return usLetterAt(keycode);
-    return asciiLetter(baseKeysym(*keymap, keycode, static_cast<int>(firstLatin - latin.begin())));
-}
-
 }  // namespace
 
-bool needsKeymap(const KeyFacts& key) {
-    // Latin letters keep their own code, and keys with no native codes have nothing to look
-    // up: only what reaches the layout decision needs the keymap.
-    return !key.autoRepeat && key.keycode != 0 && !asciiLetter(key.keysym) &&
-           qtKeyCode(key.qtKey, key.modifiers).has_value();
-}
-
-std::optional<DrillKey> translateKey(const KeyFacts& key, const KeymapLetters* keymap) {
+std::optional<DrillKey> translateKey(const KeyFacts& key, KeymapCache& keymap) {
     // A held key is not a key the learner typed again.
     if (key.autoRepeat) return std::nullopt;
     const auto code = qtKeyCode(key.qtKey, key.modifiers);
     if (!code) return std::nullopt;
     DrillKey drillKey{*code, shiftStateFor(key.modifiers)};
-    if (key.keycode == 0) return drillKey;
+    // A Latin letter is the layout's own (AZERTY's A is A wherever the key lies), and a key
+    // with no native codes or that typed no symbol at all has nothing to look up.
+    if (key.keycode == 0 || key.keysym == XKB_KEY_NoSymbol || asciiLetter(key.keysym)) {
+        return drillKey;
+    }
     // A letter key counts as its Latin letter whatever the layout, as the prompts ask for
     // the letter keys: a Russian layout's й is the Q key.
-    if (const auto letter = latinLetterFor(key.keysym, key.keycode, keymap)) {
+    if (const auto letter = keymap.latinLetterFor(key.keysym, key.keycode)) {
         drillKey.code = static_cast<std::int16_t>(*letter);
     }
     return drillKey;

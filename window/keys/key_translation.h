@@ -11,7 +11,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "window/keys/keymap_letters.h"
+#include "window/keys/keymap_cache.h"
 
 namespace window {
 
@@ -23,6 +23,7 @@ struct KeyFacts {
     // number as the native scan code; an event made up by a program has neither (0).
     Keysym keysym = 0;
     Keycode keycode = 0;
+    // A held key repeating rather than a key going down.
     bool autoRepeat = false;
 };
 
@@ -38,19 +39,13 @@ struct DrillKey {
 // a drill they count as wrong.
 inline constexpr std::int16_t kUnlistedKeyCode = 255;
 
-// Whether translating `key` looks at the keymap at all: most keys never need it.
-bool needsKeymap(const KeyFacts& key);
-
 // The key the drill is told of, or nothing for a key that is not reported: a held key
 // repeating, a modifier or lock key pressed alone, text from an input method.
 // - Letters are 65-90 whatever Shift or Caps Lock; every other key has a code of its own,
 //   and keys no table knows share kUnlistedKeyCode.
-// - A key typed in a Latin group of the keymap keeps the letter (or sign) that group gives.
-//   A key typed in a non-Latin group counts as its level-0 letter in the keymap's first
-//   Latin group, or keeps its code where that group has no letter on it; in a keymap with
-//   no Latin group it counts as the letter at its US place.
-// - With no keymap (the window system does not offer it), a key that typed a letter of
-//   another script than Latin counts as the letter at its US place; any other keeps its code.
-std::optional<DrillKey> translateKey(const KeyFacts& key, const KeymapLetters* keymap);
+// - A key with native codes that typed a symbol other than a Latin letter raises the
+//   layout question, and only such a key: the keymap says which Latin letter it counts as
+//   (see latinLetterOn), or that it keeps its code.
+std::optional<DrillKey> translateKey(const KeyFacts& key, KeymapCache& keymap);
 
 }  // namespace window

@@ -10,17 +10,18 @@ namespace window {
 
 KeymapCache::KeymapCache(Source source) : source_(std::move(source)) {}
 
-const KeymapLetters* KeymapCache::keymapFor(const KeyFacts& key) {
-    if (!needsKeymap(key)) return nullptr;
+std::optional<char> KeymapCache::latinLetterFor(Keysym typed, Keycode keycode) {
     if (stale_) read();
+    LatinLetter latin = answer(typed, keycode);
     // A symbol the keymap does not have on that key means the keymap changed without a
     // word: read it again, but only once until the next word of a change, so that a symbol
     // no keymap explains costs no reading per key.
-    if (keymap_ && mayRereadUnknown_ && !keymapHas(*keymap_, key.keysym, key.keycode)) {
+    if (keymap_ && !latin.onKey && mayRereadUnknown_) {
         read();
         mayRereadUnknown_ = false;
+        latin = answer(typed, keycode);
     }
-    return keymap_ ? &*keymap_ : nullptr;
+    return latin.letter;
 }
 
 void KeymapCache::keymapChanged() {
@@ -31,6 +32,10 @@ void KeymapCache::keymapChanged() {
 void KeymapCache::read() {
     keymap_ = source_ ? source_() : std::nullopt;
     stale_ = false;
+}
+
+LatinLetter KeymapCache::answer(Keysym typed, Keycode keycode) const {
+    return latinLetterOn(keymap_ ? &*keymap_ : nullptr, typed, keycode);
 }
 
 }  // namespace window

@@ -2,14 +2,14 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The keyboard's keymap as the key box knows it: read when a key first needs it, and again
-// after it changed.
+// The keyboard's keymap as the key box knows it: read when a key first raises a layout
+// question, and again after it changed.
 #pragma once
 
 #include <functional>
 #include <optional>
 
-#include "window/keys/key_translation.h"
+#include "window/keys/keymap_letters.h"
 
 namespace window {
 
@@ -23,12 +23,14 @@ public:
 
     // The keymap changed: it is read again before the next key that needs it.
     void keymapChanged();
-    // The keymap to translate `key` with, read first if need be; nothing when the key does
-    // not need one (see needsKeymap) or there is none.
-    const KeymapLetters* keymapFor(const KeyFacts& key);
+    // The Latin letter the key `keycode`, which typed `typed` (a symbol other than a Latin
+    // letter), counts as under the keymap now in use (see latinLetterOn); read first if
+    // need be.
+    std::optional<char> latinLetterFor(Keysym typed, Keycode keycode);
 
 private:
     void read();
+    LatinLetter answer(Keysym typed, Keycode keycode) const;
 
     Source source_;
     std::optional<KeymapLetters> keymap_;

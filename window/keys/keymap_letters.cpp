@@ -5,6 +5,7 @@
 #include "window/keys/keymap_letters.h"
 
 #include <xkbcommon/xkbcommon.h>
+#include <QChar>
 #include <algorithm>
 #include <array>
 
@@ -42,6 +43,40 @@ const std::vector<Keysym>* levelsIn(const std::vector<std::vector<Keysym>>& grou
     return &groups[static_cast<std::size_t>(group) % groups.size()];
 }
 
+// Whether `typed` lies on the key `keycode` in a Latin group, in another group, or both,
+// given the keymap's latinGroups().
+struct GroupsTyping {
+    bool latin = false;
+    bool other = false;
+};
+
+GroupsTyping groupsTyping(const KeymapLetters& keymap, const std::vector<bool>& latin, Keysym typed,
+                          Keycode keycode) {
+    GroupsTyping typing;
+    const auto key = keymap.keys.find(keycode);
+    if (key == keymap.keys.end()) return typing;
+    for (int group = 0; group < keymap.groupCount; ++group) {
+        const auto* const levels = levelsIn(key->second, group);
+        if (levels == nullptr || !onLevels(*levels, typed)) continue;
+        (latin.at(static_cast<std::size_t>(group)) ? typing.latin : typing.other) = true;
+    }
+    return typing;
+}
+
+// The key's symbol at level 0 of `group`, or no symbol (0).
+Keysym baseKeysym(const KeymapLetters& keymap, Keycode keycode, int group) {
+    const auto key = keymap.keys.find(keycode);
+    if (key == keymap.keys.end()) return XKB_KEY_NoSymbol;
+    const auto* const levels = levelsIn(key->second, group);
+    if (levels == nullptr || levels->empty()) return XKB_KEY_NoSymbol;
+    return levels->front();
+}
+
+bool isLetterOfAnotherScript(Keysym keysym) {
+    const char32_t ucs = xkb_keysym_to_utf32(keysym);
+    return ucs != 0 && QChar::isLetter(ucs) && QChar::script(ucs) != QChar::Script_Latin;
+}
+
 }  // namespace
 
 std::optional<char> asciiLetter(Keysym keysym) {
@@ -49,27 +84,6 @@ std::optional<char> asciiLetter(Keysym keysym) {
     if (keysym >= 'A' && keysym <= 'Z') return static_cast<char>(keysym);
     if (keysym >= 'a' && keysym <= 'z') return static_cast<char>(keysym - ('a' - 'A'));
     return std::nullopt;
-}
-
-KeymapLetters keymapLettersOf(xkb_keymap* keymap) {
-    KeymapLetters letters;
-    letters.groupCount = static_cast<int>(xkb_keymap_num_layouts(keymap));
-    const xkb_keycode_t last = xkb_keymap_max_keycode(keymap);
-    for (xkb_keycode_t key = xkb_keymap_min_keycode(keymap); key <= last && key != 0; ++key) {
-        const xkb_layout_index_t groups = xkb_keymap_num_layouts_for_key(keymap, key);
-        if (groups == 0) continue;
-        auto& keyGroups = letters.keys[key];
-        for (xkb_layout_index_t group = 0; group < groups; ++group) {
-            auto& levels = keyGroups.emplace_back();
-            const xkb_level_index_t count = xkb_keymap_num_levels_for_key(keymap, key, group);
-            for (xkb_level_index_t level = 0; level < count; ++level) {
-                const xkb_keysym_t* syms = nullptr;
-                const int n = xkb_keymap_key_get_syms_by_level(keymap, key, group, level, &syms);
-                levels.push_back(n > 0 ? syms[0] : XKB_KEY_NoSymbol);
-            }
-        }
-    }
-    return letters;
 }
 
 std::vector<bool> latinGroups(const KeymapLetters& keymap) {
@@ -96,32 +110,28 @@ bool keymapHas(const KeymapLetters& keymap, Keysym typed, Keycode keycode) {
                                                    });
 }
 
-GroupsTyping groupsTyping(const KeymapLetters& keymap, const std::vector<bool>& latin, Keysym typed,
-                          Keycode keycode) {
-    GroupsTyping typing;
-    const auto key = keymap.keys.find(keycode);
-    if (key == keymap.keys.end()) return typing;
-    for (int group = 0; group < keymap.groupCount; ++group) {
-        const auto* const levels = levelsIn(key->second, group);
-        if (levels == nullptr || !onLevels(*levels, typed)) continue;
-        (latin.at(static_cast<std::size_t>(group)) ? typing.latin : typing.other) = true;
-    }
-    return typing;
-}
-
-Keysym baseKeysym(const KeymapLetters& keymap, Keycode keycode, int group) {
-    const auto key = keymap.keys.find(keycode);
-    if (key == keymap.keys.end()) return XKB_KEY_NoSymbol;
-    const auto* const levels = levelsIn(key->second, group);
-    if (levels == nullptr || levels->empty()) return XKB_KEY_NoSymbol;
-    return levels->front();
-}
-
 std::optional<char> usLetterAt(Keycode keycode) {
     for (const LetterPlace& place : kUsLetterPlaces) {
         if (place.evdev + kEvdevOffset == keycode) return place.letter;
     }
     return std::nullopt;
+}
+
+LatinLetter latinLetterOn(const KeymapLetters* keymap, Keysym typed, Keycode keycode) {
+    if (keymap == nullptr || !keymap->keys.contains(keycode)) {
+        return {isLetterOfAnotherScript(typed) ? usLetterAt(keycode) : std::nullopt, false};
+    }
+    const bool onKey = keymapHas(*keymap, typed, keycode);
+    const std::vector<bool> latin = latinGroups(*keymap);
+    const GroupsTyping typing = groupsTyping(*keymap, latin, typed, keycode);
+    // Typed in a Latin group (digits and signs often are in every group), or in none the
+    // keymap knows of: the code of what was typed stands.
+    if (typing.latin || !typing.other) return {std::nullopt, onKey};
+
+    const auto firstLatin = std::find(latin.begin(), latin.end(), true);
+    if (firstLatin == latin.end()) return {usLetterAt(keycode), onKey};
+    const int group = static_cast<int>(firstLatin - latin.begin());
+    return {asciiLetter(baseKeysym(*keymap, keycode, group)), onKey};
 }
 
 }  // namespace window

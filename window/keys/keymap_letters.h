@@ -2,16 +2,15 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// A keyboard's keymap as the key translation needs it: each key's symbols by layout group
-// and shift level, which groups are Latin, and where the letter keys of a US keyboard lie.
+// A keyboard's keymap as the key translation needs it (each key's symbols by layout group
+// and shift level), and the one layout question a key can raise: which Latin letter a key
+// that typed something else counts as.
 #pragma once
 
 #include <cstdint>
 #include <map>
 #include <optional>
 #include <vector>
-
-struct xkb_keymap;
 
 namespace window {
 
@@ -30,9 +29,6 @@ struct KeymapLetters {
 // The letter of a keysym of an ASCII letter, in upper case, or nothing for any other.
 std::optional<char> asciiLetter(Keysym keysym);
 
-// What the letter keys need of a keymap compiled by libxkbcommon.
-KeymapLetters keymapLettersOf(xkb_keymap* keymap);
-
 // True for each group of the keymap that types Latin letters on most of the letter keys:
 // US, AZERTY, QWERTZ, Dvorak, Colemak are Latin; Russian, Greek or Hebrew are not.
 std::vector<bool> latinGroups(const KeymapLetters& keymap);
@@ -41,20 +37,25 @@ std::vector<bool> latinGroups(const KeymapLetters& keymap);
 // capital Caps Lock makes of one).
 bool keymapHas(const KeymapLetters& keymap, Keysym typed, Keycode keycode);
 
-// Whether `typed` lies on the key `keycode` in a Latin group, in another group, or both,
-// given the keymap's latinGroups().
-struct GroupsTyping {
-    bool latin = false;
-    bool other = false;
-};
-GroupsTyping groupsTyping(const KeymapLetters& keymap, const std::vector<bool>& latin, Keysym typed,
-                          Keycode keycode);
-
-// The key's symbol at level 0 of `group`, or no symbol (0).
-Keysym baseKeysym(const KeymapLetters& keymap, Keycode keycode, int group);
-
 // The letter at a key's place on a US keyboard, 'A' to 'Z', or nothing for a key with no
 // letter there.
 std::optional<char> usLetterAt(Keycode keycode);
+
+struct LatinLetter {
+    // 'A' to 'Z', or nothing where the key keeps the code of what it typed.
+    std::optional<char> letter;
+    // The keymap has the symbol on that key; false says the keymap may have changed.
+    bool onKey = false;
+};
+
+// The Latin letter that the key `keycode`, which typed `typed` (a symbol other than a
+// Latin letter), counts as under `keymap`:
+// - typed in a Latin group of the keymap, it keeps the sign that group gives;
+// - typed in a non-Latin group, it counts as its level-0 letter in the keymap's first Latin
+//   group, or keeps its code where that group has no letter on it; in a keymap with no
+//   Latin group it counts as the letter at its US place;
+// - with no keymap (the window system does not offer it), a letter of another script than
+//   Latin counts as the letter at its US place; any other symbol keeps its code.
+LatinLetter latinLetterOn(const KeymapLetters* keymap, Keysym typed, Keycode keycode);
 
 }  // namespace window

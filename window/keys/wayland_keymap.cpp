@@ -5,13 +5,17 @@
 #include "window/keys/wayland_keymap.h"
 
 #include <sys/mman.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <wayland-client.h>
 #include <xkbcommon/xkbcommon.h>
 #include <QGuiApplication>
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <utility>
+
+#include "window/keys/xkb_keymaps.h"
 
 namespace window {
 
@@ -53,6 +57,31 @@ struct WaylandKeymap::Connection {
 namespace {
 
 using Connection = WaylandKeymap::Connection;
+
+// The keymap a compositor hands over: a text of `size` bytes, its NUL counted, at the start
+// of the file `fd`. Only what is really there is read: a size beyond the file's end would
+// fault on the mapped pages past it (SIGBUS), and a descriptor that is no file (a pipe)
+// has nothing to map.
+std::optional<KeymapLetters> keymapInFile(std::uint32_t format, int fd, std::uint32_t size) {
+    if (format != WL_KEYBOARD_KEYMAP_FORMAT_XKB_V1 || size == 0) return std::nullopt;
+    struct stat file {};
+    if (fstat(fd, &file) != 0 || !S_ISREG(file.st_mode) ||
+        static_cast<std::uintmax_t>(file.st_size) < size) {
+        return std::nullopt;
+    }
+    void* const mapped = mmap(nullptr, size, PROT_READ, MAP_PRIVATE, fd, 0);
+    if (mapped == MAP_FAILED) return std::nullopt;
+    const auto* const text = static_cast<const char*>(mapped);
+    // A text with no NUL within the size is read up to the size.
+    const XkbContext context = newXkbContext();
+    const XkbKeymap compiled(
+        context ? xkb_keymap_new_from_buffer(context.get(), text, strnlen(text, size),
+                                             XKB_KEYMAP_FORMAT_TEXT_V1, XKB_KEYMAP_COMPILE_NO_FLAGS)
+                : nullptr);
+    munmap(mapped, size);
+    if (!compiled) return std::nullopt;
+    return keymapLettersOf(compiled.get());
+}
 
 void onKeymap(void* data, wl_keyboard* /*keyboard*/, std::uint32_t format, std::int32_t fd,
               std::uint32_t size) {
@@ -97,28 +126,8 @@ void Connection::askKeyboard() {
 }
 
 void Connection::takeKeymap(std::uint32_t format, int fd, std::uint32_t size) {
-    std::optional<KeymapLetters> read;
-    if (format == WL_KEYBOARD_KEYMAP_FORMAT_XKB_V1 && size > 0) {
-        void* const mapped = mmap(nullptr, size, PROT_READ, MAP_PRIVATE, fd, 0);
-        if (mapped != MAP_FAILED) {
-            const std::unique_ptr<xkb_context, decltype(&xkb_context_unref)> context(
-                xkb_context_new(static_cast<xkb_context_flags>(XKB_CONTEXT_NO_DEFAULT_INCLUDES |
-                                                               XKB_CONTEXT_NO_ENVIRONMENT_NAMES)),
-                xkb_context_unref);
-            // The text ends in a NUL that is counted in the size.
-            const std::unique_ptr<xkb_keymap, decltype(&xkb_keymap_unref)> compiled(
-                context ? xkb_keymap_new_from_buffer(
-                              context.get(), static_cast<const char*>(mapped),
-                              strnlen(static_cast<const char*>(mapped), size),
-                              XKB_KEYMAP_FORMAT_TEXT_V1, XKB_KEYMAP_COMPILE_NO_FLAGS)
-                        : nullptr,
-                xkb_keymap_unref);
-            if (compiled) read = keymapLettersOf(compiled.get());
-            munmap(mapped, size);
-        }
-    }
+    keymap = keymapInFile(format, fd, size);
     close(fd);
-    keymap = std::move(read);
 }
 
 WaylandKeymap::WaylandKeymap() = default;

@@ -8,7 +8,8 @@
 #include <xkbcommon/xkbcommon-x11.h>
 #include <xkbcommon/xkbcommon.h>
 #include <QGuiApplication>
-#include <memory>
+
+#include "window/keys/xkb_keymaps.h"
 
 // The XKB protocol header names a structure field "explicit", a C++ keyword: renamed while
 // the header is read.
@@ -45,15 +46,10 @@ std::optional<KeymapLetters> readX11Keymap() {
     }
     const std::int32_t device = xkb_x11_get_core_keyboard_device_id(connection);
     if (device == -1) return std::nullopt;
-    const std::unique_ptr<xkb_context, decltype(&xkb_context_unref)> context(
-        xkb_context_new(static_cast<xkb_context_flags>(XKB_CONTEXT_NO_DEFAULT_INCLUDES |
-                                                       XKB_CONTEXT_NO_ENVIRONMENT_NAMES)),
-        xkb_context_unref);
+    const XkbContext context = newXkbContext();
     if (!context) return std::nullopt;
-    const std::unique_ptr<xkb_keymap, decltype(&xkb_keymap_unref)> keymap(
-        xkb_x11_keymap_new_from_device(context.get(), connection, device,
-                                       XKB_KEYMAP_COMPILE_NO_FLAGS),
-        xkb_keymap_unref);
+    const XkbKeymap keymap(xkb_x11_keymap_new_from_device(context.get(), connection, device,
+                                                          XKB_KEYMAP_COMPILE_NO_FLAGS));
     if (!keymap) return std::nullopt;
     return keymapLettersOf(keymap.get());
 }

@@ -14,7 +14,8 @@
 # the screenshots is drawn with the faces the program carries. The drill: the window's size
 # and fixed texts, "自訂…" chosen with the keyboard and a few seconds typed into the box,
 # Space on Start, letters until one is the prompt's (each other one a wrong key), x (never
-# an answer), Esc, the time-over box, the results, and Exit with status 0.
+# an answer), Esc, x held (counted once), the list opened with the mouse (closed by the next
+# tick), the time-over box, the results, and Exit with status 0.
 set -euo pipefail
 here=$(dirname "$0")
 source "$here/../../scripts/lib/x_session.sh"
@@ -149,13 +150,31 @@ wait_for 5 eval '[[ $(count_of 2) == $((wrong + 1)) ]]' || fail "x was not count
 xdotool key Escape
 wait_for 5 eval '[[ $(count_of 2) == $((wrong + 3)) ]]' || fail "Esc was not counted as two wrong keys"
 [[ $(count_of 1) == 1 ]] || fail "the correct count changed to $(count_of 1)"
+
+### A held key counts once: x held for a second, while the X server repeats it
+xset q | grep -q "auto repeat: *on" || fail "the X server does not repeat held keys: the check would prove nothing"
+xdotool keydown x
+sleep 1
+xdotool keyup x
+wait_for 5 eval '[[ $(count_of 2) == $((wrong + 4)) ]]' || fail "the held x was not counted"
+sleep 0.5
+[[ $(count_of 2) == $((wrong + 4)) ]] || fail "the held x counted $(($(count_of 2) - wrong - 3)) times"
+
+### The list opened with the mouse during the drill: the next tick closes it and gives the
+### keyboard back to the key box
+read -r window_x window_y < <(xdotool getwindowgeometry "$window" |
+  sed -n 's/ *Position: \([0-9]*\),\([0-9]*\).*/\1 \2/p')
+xdotool mousemove $((window_x + 60)) $((window_y + 530)) click 1
+wait_for 5 eval '[[ $(word dropped) == 1 || $(word focus) == 103 ]]' || fail "the click did not reach the list"
+wait_for 5 eval '[[ $(word dropped) == 0 && $(word focus) == 104 ]]' ||
+  fail "the tick did not close the list and give the key box the keyboard"
 shot wine-e2e-drill
 
 ### Time over, the box, the results
 wait_for $((drill_seconds + 30)) eval 'state | grep -q "box=Cangjie Drill:"' ||
   fail "the time-over box did not open"
 box=$(state | grep -o "box=.*")
-[[ $box == "box=Cangjie Drill:"*"正確 :  1"*"錯誤 :  $((wrong + 3))"* ]] ||
+[[ $box == "box=Cangjie Drill:"*"正確 :  1"*"錯誤 :  $((wrong + 4))"* ]] ||
   fail "the time-over box says $box"
 sleep 0.5
 shot wine-e2e-time-over
@@ -165,7 +184,7 @@ wait_for 10 eval '[[ $(field 4) == 正確字數：* && $(field 4) != 正確字�
 sleep 0.3
 shot wine-e2e-results
 expect_text 4 "正確字數： 1"
-expect_text 5 "錯誤字數： $((wrong + 3))"
+expect_text 5 "錯誤字數： $((wrong + 4))"
 expect_text 7 "使用時間：$drill_seconds 秒"
 [[ $(word start) == on ]] || fail "Start is not enabled again after the drill"
 
@@ -178,5 +197,5 @@ done
 [[ $(word focus) == 102 ]] || fail "Tab did not reach Exit (focus $(word focus))"
 xdotool key space
 wait_exit "$app_pid" Exit 20
-echo "drill of $drill_seconds s under Wine: 1 correct, $((wrong + 3)) wrong as expected; Exit ended it"
+echo "drill of $drill_seconds s under Wine: 1 correct, $((wrong + 4)) wrong as expected; Exit ended it"
 echo "screenshots in $artifacts"

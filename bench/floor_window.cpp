@@ -10,15 +10,16 @@
 
 #include "layout/form1_layout.h"
 #include "layout/form1_names.h"
+#include "window/qt_layout.h"
 
 FloorWindow::FloorWindow(QWidget* parent)
     : QWidget(parent), label_(new QLabel(QStringLiteral("floor"), this)) {
     setWindowTitle(QStringLiteral("floor-window"));
-    setFixedSize(layout::kClientSize);
+    setFixedSize(window::toQSize(layout::kClientSize));
     // Where the drill draws its prompt, and under the prompt box's name: the end-to-end key
     // figure grabs the same rectangle.
     label_->setObjectName(QLatin1StringView(layout::names::kImage3));
-    label_->setGeometry(layout::kImage3);
+    label_->setGeometry(window::toQRect(layout::kImage3));
     label_->setAlignment(Qt::AlignCenter);
     QFont font = label_->font();
     font.setPixelSize(96);

@@ -41,10 +41,11 @@
 #include "window/font_faces.h"
 #include "window/main_window.h"
 #include "window/picture_files.h"
+#include "window/qt_layout.h"
 
 namespace {
 
-constexpr QSize kPromptBox = layout::kImage3.size();
+constexpr QSize kPromptBox = window::toQSize(layout::kImage3.size());
 
 // A drill running in a shown window, for as long as the benchmark binary runs.
 struct RunningDrill {

@@ -5,7 +5,7 @@
 // Twips, the layout unit of the window: 1/1440 inch, 15 to a pixel at 96 dpi.
 #pragma once
 
-#include <QRect>
+#include "layout/geometry.h"
 
 namespace layout {
 
@@ -15,7 +15,7 @@ inline constexpr int kTwipsPerPixel = 15;
 constexpr int twipsToPixels(int twips) { return twips / kTwipsPerPixel; }
 
 // A control's rectangle given as Left, Top, Width, Height in twips.
-constexpr QRect twipsRect(int left, int top, int width, int height) {
+constexpr Rect twipsRect(int left, int top, int width, int height) {
     return {twipsToPixels(left), twipsToPixels(top), twipsToPixels(width), twipsToPixels(height)};
 }
 

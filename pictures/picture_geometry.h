@@ -8,6 +8,7 @@
 #include <QSize>
 
 #include "layout/form1_layout.h"
+#include "window/qt_layout.h"
 
 namespace pictures {
 
@@ -19,8 +20,8 @@ namespace pictures {
 #endif
 inline constexpr int kPictureScale = CANGJIE_PICTURE_SCALE;
 static_assert(kPictureScale == 1 || kPictureScale == 2);
-inline constexpr QSize kPromptBox = layout::kImage3.size();  // in window pixels
-inline constexpr QSize kMarkBox = layout::kMark.size();      // each feedback mark
+inline constexpr QSize kPromptBox = window::toQSize(layout::kImage3.size());  // in window pixels
+inline constexpr QSize kMarkBox = window::toQSize(layout::kMark.size());      // each feedback mark
 inline constexpr QSize kPromptSize = kPromptBox * kPictureScale;
 inline constexpr QSize kMarkSize = kMarkBox * kPictureScale;
 

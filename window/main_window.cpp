@@ -35,6 +35,7 @@
 #include "window/picture_files.h"
 #include "window/picture_fit.h"
 #include "window/push_button.h"
+#include "window/qt_layout.h"
 #include "window/tight_label.h"
 
 namespace window {
@@ -113,7 +114,7 @@ MainWindow::MainWindow(QStringList pictureFolders, QWidget* parent)
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
-    setFixedSize(layout::kClientSize);
+    setFixedSize(toQSize(layout::kClientSize));
     buildControls();
 
     timer1_.setParent(this);
@@ -155,7 +156,7 @@ void MainWindow::addKeyBox() {
     // on its way to the drill. Once the program has ended the box says nothing more.
     connect(text1_, &KeyBox::keyDown, this, &MainWindow::keyBoxKeyDown);
     text1_->setObjectName(QLatin1StringView(names::kText1));
-    text1_->setGeometry(layout::kText1);
+    text1_->setGeometry(toQRect(layout::kText1));
     text1_->setAccessibleName(QString::fromUtf8(kKeyBoxName));
 }
 
@@ -193,7 +194,7 @@ QString MainWindow::addBannerAndHints() {
 void MainWindow::addDurationList(const QString& accessibleName) {
     combo1_ = new QComboBox(this);
     combo1_->setObjectName(QLatin1StringView(names::kCombo1));
-    combo1_->setGeometry(layout::kCombo1);
+    combo1_->setGeometry(toQRect(layout::kCombo1));
     combo1_->setEditable(false);
     for (const drill::DurationItem& item : drill::kDurationItems)
         combo1_->addItem(fromUtf8(item.label));
@@ -228,7 +229,7 @@ void MainWindow::addCounters(const QFont& font) {
 void MainWindow::addResultsFrame(const QFont& font) {
     frame2_ = new QGroupBox(QString::fromUtf8(kResultsTitle), this);
     frame2_->setObjectName(QLatin1StringView(names::kFrame2));
-    frame2_->setGeometry(layout::kFrame2);
+    frame2_->setGeometry(toQRect(layout::kFrame2));
     frame2_->setAutoFillBackground(true);  // opaque: it hides the key box behind it
     frame2_->setFocusPolicy(Qt::NoFocus);
     // The frame is opaque and hides what lies behind it; its labels show the frame's own
@@ -255,15 +256,15 @@ void MainWindow::setStackingAndFocusOrder() {
     command1_->setFocus(Qt::OtherFocusReason);
 }
 
-QLabel* MainWindow::addLabel(QWidget* parent, const char* name, std::string_view text, QRect rect,
-                             Qt::Alignment alignment, const QFont& font) {
+QLabel* MainWindow::addLabel(QWidget* parent, const char* name, std::string_view text,
+                             layout::Rect rect, Qt::Alignment alignment, const QFont& font) {
     return setUpLabel(new QLabel(fromUtf8(text), parent), name, rect, alignment, font);
 }
 
-QLabel* MainWindow::setUpLabel(QLabel* label, const char* name, QRect rect, Qt::Alignment alignment,
-                               const QFont& font) {
+QLabel* MainWindow::setUpLabel(QLabel* label, const char* name, layout::Rect rect,
+                               Qt::Alignment alignment, const QFont& font) {
     label->setObjectName(QString::fromUtf8(name));
-    label->setGeometry(rect);
+    label->setGeometry(toQRect(rect));
     label->setFont(font);
     label->setTextFormat(Qt::PlainText);
     // Text starts at the top, wraps at blanks and between Chinese characters, and what does
@@ -273,19 +274,19 @@ QLabel* MainWindow::setUpLabel(QLabel* label, const char* name, QRect rect, Qt::
     return label;
 }
 
-QPushButton* MainWindow::addButton(const char* name, const char* text, QRect rect,
+QPushButton* MainWindow::addButton(const char* name, const char* text, layout::Rect rect,
                                    const QFont& font) {
     auto* const button = new PushButton(QString::fromUtf8(text), this);
     button->setObjectName(QString::fromUtf8(name));
-    button->setGeometry(rect);
+    button->setGeometry(toQRect(rect));
     button->setFont(font);
     return button;
 }
 
-QLabel* MainWindow::addPictureBox(const char* name, QRect rect) {
+QLabel* MainWindow::addPictureBox(const char* name, layout::Rect rect) {
     auto* const box = new QLabel(this);
     box->setObjectName(QString::fromUtf8(name));
-    box->setGeometry(rect);
+    box->setGeometry(toQRect(rect));
     box->setScaledContents(true);  // stretched to the box, proportions not kept
     return box;
 }

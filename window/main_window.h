@@ -17,6 +17,7 @@
 #include <cstdint>
 
 #include "drill/drill_window.h"
+#include "layout/geometry.h"
 
 class QComboBox;
 class QGroupBox;
@@ -85,12 +86,13 @@ private:
     void addCounters(const QFont& font);
     void addResultsFrame(const QFont& font);
     void setStackingAndFocusOrder();
-    QLabel* addLabel(QWidget* parent, const char* name, std::string_view text, QRect rect,
+    QLabel* addLabel(QWidget* parent, const char* name, std::string_view text, layout::Rect rect,
                      Qt::Alignment alignment, const QFont& font);
-    QLabel* setUpLabel(QLabel* label, const char* name, QRect rect, Qt::Alignment alignment,
+    QLabel* setUpLabel(QLabel* label, const char* name, layout::Rect rect, Qt::Alignment alignment,
                        const QFont& font);
-    QPushButton* addButton(const char* name, const char* text, QRect rect, const QFont& font);
-    QLabel* addPictureBox(const char* name, QRect rect);
+    QPushButton* addButton(const char* name, const char* text, layout::Rect rect,
+                           const QFont& font);
+    QLabel* addPictureBox(const char* name, layout::Rect rect);
     // Closes the list of Combo1 and any other popup of this window that is open.
     void closePopups();
     // Signals an event unless the program has ended.

@@ -1,0 +1,58 @@
+// SPDX-FileCopyrightText: 2026 The Cangjie Drill developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// cangjie-drill.exe: the drill in its Win32 window.
+#include <windows.h>
+
+#include <commctrl.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "drill/build_stamp.h"
+#include "drill/drill_clock.h"
+#include "drill/drill_controller.h"
+#include "drill/random_source.h"
+#include "win32/main_window.h"
+#include "win32/window_fonts.h"
+
+namespace {
+
+// The pic folder beside the program, ending in a backslash.
+std::wstring pictureFolder() {
+    std::wstring path(MAX_PATH, L'\0');
+    for (;;) {
+        const DWORD length =
+            GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()));
+        if (length < path.size()) {
+            path.resize(length);
+            break;
+        }
+        path.resize(path.size() * 2);
+    }
+    path.resize(path.find_last_of(L"\\/") + 1);
+    return path + L"pic\\";
+}
+
+}  // namespace
+
+int WINAPI wWinMain(HINSTANCE instance, HINSTANCE /*previous*/, PWSTR /*commandLine*/,
+                    int showCommand) {
+    // The manifest asks for per-monitor DPI awareness; this covers a system that ignores it.
+    SetProcessDpiAwarenessContext(DPI_AWARENESS_CONTEXT_PER_MONITOR_AWARE_V2);
+    const INITCOMMONCONTROLSEX controls{sizeof(INITCOMMONCONTROLSEX), ICC_STANDARD_CLASSES};
+    InitCommonControlsEx(&controls);
+    const winface::EmbeddedFaces faces(instance);
+
+    const drill::SystemClock clock;
+    drill::TimeSeededRandom random;
+    winface::MainWindow window(instance, pictureFolder());
+    drill::DrillController controller(window, clock, random, drill::buildStamp());
+    window.connect(controller);
+    window.load();
+    // A failed load has already told the user why; there is nothing to show.
+    if (window.programEnded()) return EXIT_FAILURE;
+    window.show(showCommand);
+    return window.run();
+}

@@ -257,23 +257,28 @@ case_start_pressed_twice() {
   done
 }
 
-# The duration list opened with the mouse during a drill: its popup must not keep the
-# keyboard. Once the next tick has come, the prompt's letter must be judged correct.
-case_list_opened_during_drill() {
+# Starts the default one-minute drill (Space on Start) with xev logging to $work/xev.log
+# every window mapped on the root window, popups included. A property set on the root
+# window tells when xev is listening.
+start_drill_watching_popups() {
   command -v xev >/dev/null || fail "xev is not installed (Debian package x11-utils)"
   x_session_start 1280x1024
   open_probe_window
-  # Space on Start: the default drill of one minute.
   keys space
   wait_for 5 log_has "focus Text1" || fail "the drill did not start"
-
-  # The list's popup is a window of its own, mapped on the root window without a window
-  # manager's say (override-redirect); it may close again at the next tick, so xev watches
-  # for it. A property set on the root window tells when xev is listening.
   xev -root -event substructure -event property >"$work/xev.log" 2>&1 &
   x_session_track $!
   wait_for 5 eval 'xprop -root -f _E2E_MARK 8s -set _E2E_MARK ready; grep -q _E2E_MARK "$work/xev.log"' ||
     fail "xev did not start: $(cat "$work/xev.log")"
+}
+
+# The duration list opened with the mouse during a drill: its popup must not keep the
+# keyboard. Once the next tick has come, the prompt's letter must be judged correct.
+case_list_opened_during_drill() {
+  # The list's popup is a window of its own, mapped on the root window without a window
+  # manager's say (override-redirect); it may close again at the next tick, so xev watches
+  # for it.
+  start_drill_watching_popups
   local mark
   mark=$(log_lines)
   click_control Combo1
@@ -354,15 +359,7 @@ case_held_key() {
 # any other wrong key. The X server maps any menu (a popup, override-redirect) where xev
 # sees it.
 case_menu_key() {
-  command -v xev >/dev/null || fail "xev is not installed (Debian package x11-utils)"
-  x_session_start 1280x1024
-  open_probe_window
-  keys space
-  wait_for 5 log_has "focus Text1" || fail "the drill did not start"
-  xev -root -event substructure -event property >"$work/xev.log" 2>&1 &
-  x_session_track $!
-  wait_for 5 eval 'xprop -root -f _E2E_MARK 8s -set _E2E_MARK ready; grep -q _E2E_MARK "$work/xev.log"' ||
-    fail "xev did not start: $(cat "$work/xev.log")"
+  start_drill_watching_popups
 
   keys Menu
   wait_counters 0 1

@@ -79,4 +79,15 @@ std::string DurationOutOfRangeText() {
            "\r\n（3276.74 可以，3276.75 不行）；0 或負數即為預設的一分鐘。";
 }
 
+std::string MissingMarksMessage(std::span<const std::string> files,
+                                std::span<const std::string> folders) {
+    std::string text =
+        "找不到或無法讀取答對、答錯的記號圖片，程式無法執行。\n\n"
+        "要找的檔案：";
+    for (const std::string& file : files) text += "\n  " + file;
+    text += "\n\n找過的資料夾：";
+    for (const std::string& folder : folders) text += "\n  " + folder;
+    return text;
+}
+
 }  // namespace drill

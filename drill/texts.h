@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -43,5 +44,11 @@ std::string InfoText(std::string_view buildStamp);
 
 // Shown instead of starting when a typed duration does not fit the tick counter.
 std::string DurationOutOfRangeText();
+
+// Shown instead of the window when a mark cannot be loaded at start-up: what is wrong, the
+// files that could not be read ("correct.bmp" ...) and the folders searched, as the face
+// writes them. Lines joined by LF, with no break after the last.
+std::string MissingMarksMessage(std::span<const std::string> files,
+                                std::span<const std::string> folders);
 
 }  // namespace drill

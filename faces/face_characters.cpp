@@ -60,6 +60,8 @@ std::string drillTexts() {
     for (const double speed : kSpeeds) out += drill::ResultSpeedText(speed);
     out += drill::InfoText({});
     out += drill::DurationOutOfRangeText();
+    // Its file names are the marks' own, in ASCII; its folders are the user's.
+    out += drill::MissingMarksMessage({}, {});
     return out;
 }
 

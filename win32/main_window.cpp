@@ -9,10 +9,13 @@
 #include <mmsystem.h>
 
 #include <algorithm>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "drill/drill_controller.h"
 #include "drill/duration_list.h"
+#include "drill/mark_pictures.h"
 #include "drill/texts.h"
 #include "layout/form1_layout.h"
 #include "layout/form1_texts.h"
@@ -336,18 +339,19 @@ void MainWindow::setWrongMarkVisible(bool visible) {
 
 std::optional<std::string> MainWindow::loadMarkPictures() {
     const SIZE size{scaled(layout::kMark.width), scaled(layout::kMark.height)};
-    std::string missing;
-    for (auto& [box, name] :
-         {std::pair{&image1_, "correct.bmp"}, std::pair{&image2_, "incorrect.bmp"}}) {
-        if (!box->load(pictureFolder_ + widened(name), size)) {
-            missing += missing.empty() ? "" : " ";
-            missing += name;
-        }
+    std::vector<std::string> missing;
+    for (auto& [box, name] : {std::pair{&image1_, drill::kCorrectMarkPicture},
+                              std::pair{&image2_, drill::kIncorrectMarkPicture}}) {
+        const std::string file = std::string(name) + ".bmp";
+        if (!box->load(pictureFolder_ + widened(file), size)) missing.push_back(file);
     }
     repaint(layout::kMark);
     if (missing.empty()) return std::nullopt;
-    return "The pictures " + missing + " are missing or unreadable in " + narrowed(pictureFolder_) +
-           "\r\nThe program cannot run without them.";
+    // The folder as people write it, without the backslash it is kept with.
+    std::wstring folder = pictureFolder_;
+    if (folder.ends_with(L'\\')) folder.pop_back();
+    const std::string folders[] = {narrowed(folder)};
+    return drill::MissingMarksMessage(missing, folders);
 }
 
 void MainWindow::showPromptPicture(std::string_view pictureName) {

@@ -15,8 +15,9 @@ namespace winface {
 
 class PictureBox {
 public:
-    // Reads the file afresh and fits it to the box's size in device pixels. False, and the
-    // box empty, when the file is missing or unreadable.
+    // Reads the file afresh, decodes it with the bitmap library and fits it to the box's
+    // size in device pixels. False, and the box empty, when the file is missing, not a file
+    // on a disk, too large or refused by the library.
     bool load(const std::wstring& path, SIZE deviceSize);
     // Fits the picture again for a new size (a new DPI), from its file.
     void refit(SIZE deviceSize);

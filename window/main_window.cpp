@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QDir>
 #include <QGroupBox>
 #include <QInputDialog>
 #include <QLabel>
@@ -19,7 +20,9 @@
 #include <array>
 #include <cstdint>
 #include <cstring>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "drill/duration_list.h"
 #include "drill/mark_pictures.h"
@@ -349,17 +352,20 @@ void MainWindow::setCorrectMarkVisible(bool visible) { image1_->setVisible(visib
 void MainWindow::setWrongMarkVisible(bool visible) { image2_->setVisible(visible); }
 
 std::optional<std::string> MainWindow::loadMarkPictures() {
-    QStringList missing;
-    for (const auto& [box, name] : {std::pair{image1_, fromUtf8(drill::kCorrectMarkPicture)},
-                                    std::pair{image2_, fromUtf8(drill::kIncorrectMarkPicture)}}) {
-        if (auto picture = loadPicture(pictureFolders_, name)) {
+    std::vector<std::string> missing;
+    for (const auto& [box, name] : {std::pair{image1_, drill::kCorrectMarkPicture},
+                                    std::pair{image2_, drill::kIncorrectMarkPicture}}) {
+        if (auto picture = loadPicture(pictureFolders_, fromUtf8(name))) {
             box->setPixmap(fittedPixmap(std::move(*picture), *box));
         } else {
-            missing << name + QStringLiteral(".bmp");
+            missing.push_back(std::string(name) + ".bmp");
         }
     }
-    if (missing.isEmpty()) return std::nullopt;
-    return missingMarksMessage(missing, pictureFolders_).toStdString();
+    if (missing.empty()) return std::nullopt;
+    std::vector<std::string> folders;
+    for (const QString& folder : pictureFolders_)
+        folders.push_back(QDir::toNativeSeparators(folder).toStdString());
+    return drill::MissingMarksMessage(missing, folders);
 }
 
 void MainWindow::showPromptPicture(std::string_view pictureName) {

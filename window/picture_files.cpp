@@ -103,15 +103,4 @@ std::optional<QImage> loadPicture(const QStringList& folders, const QString& nam
     return std::nullopt;
 }
 
-QString missingMarksMessage(const QStringList& files, const QStringList& folders) {
-    QString text = QStringLiteral(
-        "找不到或無法讀取答對、答錯的記號圖片，程式無法執行。\n\n"
-        "要找的檔案：\n");
-    for (const QString& file : files) text += QStringLiteral("  ") + file + u'\n';
-    text += QStringLiteral("\n找過的資料夾：\n");
-    for (const QString& folder : folders)
-        text += QStringLiteral("  ") + QDir::toNativeSeparators(folder) + u'\n';
-    return text.trimmed();
-}
-
 }  // namespace window

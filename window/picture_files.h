@@ -36,8 +36,4 @@ std::uint64_t maxPicturePixels();
 // Format_RGB32.
 std::optional<QImage> decodePicture(const QByteArray& bytes);
 
-// The text of the box shown when a mark cannot be loaded at start-up: what is wrong,
-// the files that could not be read ("correct.bmp" ...) and the folders searched.
-QString missingMarksMessage(const QStringList& files, const QStringList& folders);
-
 }  // namespace window

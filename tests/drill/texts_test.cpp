@@ -51,5 +51,18 @@ TEST(Texts, InformationAndOutOfRangeMessages) {
     }
 }
 
+TEST(Texts, MissingMarksMessageNamesTheFilesAndEveryFolder) {
+    const std::string files[] = {"correct.bmp", "incorrect.bmp"};
+    const std::string folders[] = {"/opt/drill/bin/pic", "C:\\Drill\\pic"};
+    EXPECT_EQ(MissingMarksMessage(files, folders),
+              "找不到或無法讀取答對、答錯的記號圖片，程式無法執行。\n\n"
+              "要找的檔案：\n  correct.bmp\n  incorrect.bmp\n\n"
+              "找過的資料夾：\n  /opt/drill/bin/pic\n  C:\\Drill\\pic");
+    const std::string one[] = {"incorrect.bmp"};
+    EXPECT_EQ(MissingMarksMessage(one, std::span(folders, 1)),
+              "找不到或無法讀取答對、答錯的記號圖片，程式無法執行。\n\n"
+              "要找的檔案：\n  incorrect.bmp\n\n找過的資料夾：\n  /opt/drill/bin/pic");
+}
+
 }  // namespace
 }  // namespace drill

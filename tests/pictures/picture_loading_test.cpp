@@ -492,16 +492,4 @@ TEST_F(PictureLoading, UnreadableFileGivesNoPicture) {
         ::testing::ExitedWithCode(0), "");
 }
 
-TEST(MissingMarksMessage, NamesTheFilesAndEveryFolder) {
-    const QStringList folders{QStringLiteral("/opt/drill/bin/pic"),
-                              QStringLiteral("/opt/drill/share/cangjie-drill/pic")};
-    const QString message = window::missingMarksMessage(
-        {QStringLiteral("correct.bmp"), QStringLiteral("incorrect.bmp")}, folders);
-    EXPECT_TRUE(message.contains(QStringLiteral("  correct.bmp")));
-    EXPECT_TRUE(message.contains(QStringLiteral("  incorrect.bmp")));
-    for (const QString& folder : folders)
-        EXPECT_TRUE(message.contains(QDir::toNativeSeparators(folder))) << folder.toStdString();
-    EXPECT_TRUE(message.contains(QStringLiteral("圖片")));
-}
-
 }  // namespace

@@ -164,8 +164,11 @@ sleep 0.5
 ### keyboard back to the key box
 read -r window_x window_y < <(xdotool getwindowgeometry "$window" |
   sed -n 's/ *Position: \([0-9]*\),\([0-9]*\).*/\1 \2/p')
+# The list may be open for less than a tick: any state the watcher wrote since the click counts.
+lines_before_click=$(wc -l <"$work/watch.log")
 xdotool mousemove $((window_x + 60)) $((window_y + 530)) click 1
-wait_for 5 eval '[[ $(word dropped) == 1 || $(word focus) == 103 ]]' || fail "the click did not reach the list"
+wait_for 5 eval 'tail -n +$((lines_before_click + 1)) "$work/watch.log" | grep -Eq "focus=103 |dropped=1"' ||
+  fail "the click did not reach the list"
 wait_for 5 eval '[[ $(word dropped) == 0 && $(word focus) == 104 ]]' ||
   fail "the tick did not close the list and give the key box the keyboard"
 shot wine-e2e-drill

@@ -45,12 +45,12 @@ BOOL CALLBACK registerFace(HMODULE module, LPCWSTR type, LPWSTR name, LONG_PTR p
 
 }  // namespace
 
-UniqueFont createFont(FontSpec spec, UINT dpi) {
-    const FaceFamily family = familyOf(spec.face);
+UniqueFont createFont(FontChoice choice, UINT dpi) {
+    const FaceFamily family = familyOf(choice.face);
     LOGFONTW font{};
     // Negative: the em height in pixels, like the Qt face's pixel size.
-    font.lfHeight = -MulDiv(layout::pointsToPixels(spec.points), static_cast<int>(dpi), 96);
-    font.lfWeight = spec.bold ? FW_BOLD : family.regularWeight;
+    font.lfHeight = -MulDiv(layout::pointsToPixels(choice.points), static_cast<int>(dpi), 96);
+    font.lfWeight = choice.bold ? FW_BOLD : family.regularWeight;
     font.lfCharSet = DEFAULT_CHARSET;
     font.lfOutPrecision = OUT_TT_ONLY_PRECIS;
     font.lfQuality = CLEARTYPE_QUALITY;

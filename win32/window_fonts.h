@@ -15,20 +15,20 @@ namespace winface {
 
 enum class Face { Ming, Kai, Banner };
 
-struct FontSpec {
+struct FontChoice {
     Face face;
     double points;  // for a 96 dpi screen, scaled to the window's DPI
     bool bold;
 };
 
-inline constexpr FontSpec kCounterFont{Face::Ming, 18, true};  // labels and buttons
-inline constexpr FontSpec kHintFont{Face::Kai, 14.25, true};   // the two hints
-inline constexpr FontSpec kBannerFont{Face::Banner, 48, false};
+inline constexpr FontChoice kCounterFont{Face::Ming, 18, true};  // labels and buttons
+inline constexpr FontChoice kHintFont{Face::Kai, 14.25, true};   // the two hints
+inline constexpr FontChoice kBannerFont{Face::Banner, 48, false};
 // The toolkit's default for the list, the frame's title and the boxes: the Ming face at
 // the size Chinese Windows draws its dialogs in.
-inline constexpr FontSpec kControlFont{Face::Ming, 9, false};
+inline constexpr FontChoice kControlFont{Face::Ming, 9, false};
 
-UniqueFont createFont(FontSpec spec, UINT dpi);
+UniqueFont createFont(FontChoice choice, UINT dpi);
 
 // The faces compiled into the program (RCDATA resources), registered for this process only:
 // the system need not have any Chinese font.

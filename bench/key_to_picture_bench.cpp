@@ -27,6 +27,7 @@
 #include <memory>
 #include <optional>
 #include <span>
+#include <string>
 #include <vector>
 
 #include "app/connect_controller.h"
@@ -205,7 +206,9 @@ void largestKeyToPicture(benchmark::State& state, int bitsPerPixel) {
     correctKeyToPicture(state, drill);
     if (drill.prompt->pixmap().width() != pictures.side())
         state.SkipWithError("the largest picture was not shown");
-    state.counters["side"] = pictures.side();
+    // A label, not a counter: the CSV reporter aborts when a counter is missing from some
+    // runs, and the interleaved runs put these beside the ones without it.
+    state.SetLabel(std::to_string(pictures.side()) + " px square");
 }
 
 // The floor: an 8-bit palette bitmap of the prompt's size, read, decoded and painted.

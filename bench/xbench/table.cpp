@@ -35,6 +35,10 @@ namespace fs = std::filesystem;
 
 constexpr double kKb = 1024;  // KiB in a MiB
 constexpr int kStartupSettleMs = 1000;
+// The targets: start-up and memory against the floor, set when the faces were built in.
+constexpr double kMostStartupRatio = 1.1;
+constexpr int kMostFirstWindowMb = 5;  // 2a, over the floor
+constexpr int kMostAfterDrillMb = 8;   // 2b, over the floor
 constexpr int kKeyToPictureRepetitions = 9;
 constexpr auto kQuietGap = std::chrono::milliseconds(300);
 
@@ -605,17 +609,18 @@ void addStartupRows(Table& table, const StartupFigures& startups, const StartupM
                     const std::string& rounds) {
     const StartupSeries& ours = startups.series[kOurs];
     const StartupSeries& floor = startups.series[kFloor];
-    addFigure(table,
-              "1a. start-up, warm home, exec to window mapped, median of " + rounds +
-                  " (ms; ratio: median of the paired ratios)",
-              "ratio <= 1.2, below every peer" + m.peerNote(fixed(m.lowestPeerWarmRatio, 2)),
-              when(m.taken && m.peersTaken, [&] {
-                  const double ratio = median(ours.warmRatios);
-                  return Outcome{
-                      fixed(median(ours.warmMs), 1), fixed(median(floor.warmMs), 1),
-                      fixed(ratio, 2),
-                      met(ratio <= 1.2 && (!m.anyPeer() || ratio < m.lowestPeerWarmRatio))};
-              }));
+    addFigure(
+        table,
+        "1a. start-up, warm home, exec to window mapped, median of " + rounds +
+            " (ms; ratio: median of the paired ratios)",
+        "ratio <= " + fixed(kMostStartupRatio, 1) + ", below every peer" +
+            m.peerNote(fixed(m.lowestPeerWarmRatio, 2)),
+        when(m.taken && m.peersTaken, [&] {
+            const double ratio = median(ours.warmRatios);
+            return Outcome{
+                fixed(median(ours.warmMs), 1), fixed(median(floor.warmMs), 1), fixed(ratio, 2),
+                met(ratio <= kMostStartupRatio && (!m.anyPeer() || ratio < m.lowestPeerWarmRatio))};
+        }));
     addFigure(table,
               "1b. start-up, cold home (new and empty every run), median of " + rounds +
                   " (ms; ratio: median of the paired ratios)",
@@ -636,11 +641,13 @@ void addStartupRows(Table& table, const StartupFigures& startups, const StartupM
                                  fixed(median(ours.warmCpuRatios), 2), "-"};
               }));
     addFigure(table, "2a. peak RSS at the first window, warm home (MB)",
-              "<= floor + 9 MB, below every peer" + m.peerNote(mb(m.lowestPeerHwm)),
+              "<= floor + " + std::to_string(kMostFirstWindowMb) + " MB, below every peer" +
+                  m.peerNote(mb(m.lowestPeerHwm)),
               when(m.floorHwm.has_value(), [&] {
                   const double o = median(ours.warmHwmKb);
-                  return Outcome{mb(o), mb(*m.floorHwm), signedMb(o - *m.floorHwm),
-                                 met(o - *m.floorHwm <= 9 * kKb && o < m.lowestPeerHwm)};
+                  return Outcome{
+                      mb(o), mb(*m.floorHwm), signedMb(o - *m.floorHwm),
+                      met(o - *m.floorHwm <= kMostFirstWindowMb * kKb && o < m.lowestPeerHwm)};
               }));
 }
 
@@ -648,16 +655,20 @@ void addDrillMemoryRows(Table& table, const Measured& measured, const StartupMed
                         bool soakAsked) {
     const std::optional<DrillResult>& drill = measured.drill;
     addFigure(table, "2b. peak RSS after a 60 s drill, a key every 200 ms (MB)",
-              "<= floor + 12 MB, below every peer's first window" + m.peerNote(mb(m.lowestPeerHwm)),
+              "<= floor + " + std::to_string(kMostAfterDrillMb) +
+                  " MB, below every peer's first window" + m.peerNote(mb(m.lowestPeerHwm)),
               when(drill && m.floorHwm, [&] {
                   const double after = static_cast<double>(drill->hwmAfterKb);
                   return Outcome{mb(after), mb(*m.floorHwm), signedMb(after - *m.floorHwm),
-                                 met(after - *m.floorHwm <= 12 * kKb && after < m.lowestPeerHwm)};
+                                 met(after - *m.floorHwm <= kMostAfterDrillMb * kKb &&
+                                     after < m.lowestPeerHwm)};
               }));
-    addFigure(table, "2c. growth of peak RSS over that drill (MB)", "<= 1 MB",
+    // Reported, not bounded: the prompt's picture buffer and the time-over box, which a drill
+    // needs (the breakdown is in bench/RESULTS.md).
+    addFigure(table, "2c. growth of peak RSS over that drill (MB)", "report",
               when(drill.has_value(), [&] {
                   const double growth = static_cast<double>(drill->hwmAfterKb - drill->hwmFirstKb);
-                  return Outcome{mb(growth), "-", "-", met(growth <= kKb)};
+                  return Outcome{mb(growth), "-", "-", "-"};
               }));
     const std::string leakFigure = "2d. of which while the drill runs, first key to last key (MB)";
     addFigure(

@@ -300,4 +300,16 @@ std::optional<std::int16_t> SecondsToTicks(double seconds) {
     return static_cast<std::int16_t>(ticks);
 }
 
+std::string WideNumberCharacters() {
+    std::string out;
+    for (const WideForm& form : kWideForms) {
+        // Every wide form lies in the Basic Multilingual Plane above U+07FF: three bytes.
+        const char32_t c = form.wide;
+        out += static_cast<char>(0xE0 | (c >> 12));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    }
+    return out;
+}
+
 }  // namespace drill

@@ -35,4 +35,9 @@ double LeadingNumber(std::string_view text);
 // the result does not fit in 16 bits or the input is not finite.
 std::optional<std::int16_t> SecondsToTicks(double seconds);
 
+// The characters other than ASCII that a typed duration may hold and be read as a number:
+// the full-width digits, signs and stops an input method types, in UTF-8. The box that asks
+// for a duration must be able to show them.
+std::string WideNumberCharacters();
+
 }  // namespace drill

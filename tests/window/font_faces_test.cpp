@@ -234,8 +234,9 @@ protected:
         EXPECT_EQ(QFontInfo(counter->font()).family(), family);
         const int ratio = GetParam();
         mingControls_.clear();
-        for (const char* name : {"Label1", "Label2", "Label3", "Label4", "Label5", "Label6",
-                                 "Label7", "Command1", "Command2", "Combo1", "Frame2"}) {
+        for (const char* name :
+             {"Label1", "Label2", "Label3", "Label4", "Label5", "Label6", "Label7", "Command1",
+              "Command2", "Combo1", "Frame2", "Label8(0)", "Label8(1)"}) {
             const auto* const widget = control<QWidget>(name);
             mingControls_.emplace_back(
                 name,
@@ -251,7 +252,8 @@ protected:
     }
 
     QFont applicationFont_;
-    // The controls drawn in the Ming face, the counters' font or the application's, where
+    // The controls drawn in the Ming face (the counters' font or the application's) and the
+    // banner labels with Latin in them, where
     // they lie in device pixels.
     std::vector<std::pair<std::string, QRect>> mingControls_;
 };
@@ -292,10 +294,6 @@ TEST_P(BuiltInFacesLookTest, DrawsTheWindowAsTheInstalledFacesDo) {
         for (const auto& [name, rect] : mingControls_) {
             if (rect.contains(x, y)) return true;
         }
-        for (const char* name : {"Label8(0)", "Label8(1)"}) {
-            const QWidget* const label = control<QWidget>(name);
-            if (QRect(label->pos() * ratio, label->size() * ratio).contains(x, y)) return true;
-        }
         return false;
     };
     int differing = 0;
@@ -310,8 +308,10 @@ TEST_P(BuiltInFacesLookTest, DrawsTheWindowAsTheInstalledFacesDo) {
     EXPECT_EQ(elsewhere, 0) << differing << " pixels differ";
     for (const auto& [name, box] : mingControls_) {
         if (name == "Frame2") continue;  // its labels are checked one by one
-        // The live labels show "---", drawn narrower on purpose.
-        if (name == "Label1" || name == "Label2" || name == "Label3") continue;
+        // Latin drawn narrower on purpose: the live labels' "---", the name and the year.
+        if (name == "Label1" || name == "Label2" || name == "Label3" || name == "Label8(0)" ||
+            name == "Label8(1)")
+            continue;
         SCOPED_TRACE(name);
         const QPointF shift = inkCentre(built, box) - inkCentre(installed, box);
         EXPECT_LT(std::abs(shift.x()), 0.25 * ratio);

@@ -253,8 +253,7 @@ protected:
 
     QFont applicationFont_;
     // The controls drawn in the Ming face (the counters' font or the application's) and the
-    // banner labels with Latin in them, where
-    // they lie in device pixels.
+    // banner labels with Latin in them, where they lie in device pixels.
     std::vector<std::pair<std::string, QRect>> mingControls_;
 };
 

@@ -20,6 +20,7 @@
 #include "pictures/picture_geometry.h"
 #include "pictures/shape_painter.h"
 #include "pictures/shape_table.h"
+#include "pictures/stroke_weight.h"
 #include "tests/pictures/project_shape_table.h"
 #include "tests/support/prompt_entries.h"
 #include "window/picture_files.h"
@@ -245,7 +246,10 @@ TEST_P(PromptPicture, ShowsTheShapeLargeAndCentred) {
     EXPECT_GE(example.left(), marginX);
     EXPECT_LE(example.right(), size.width() - 1 - marginX);
     EXPECT_LE(example.bottom(), size.height() - 1 - marginY);
-    EXPECT_LT(example.height(), ink.height() + ink.height() / 2 + 1)
+    // By the longer side: a flat shape drawn with the pen of the others (艹, 䒑) is lower
+    // than the example and still the larger of the two.
+    const auto longer = [](const QRect& r) { return std::max(r.width(), r.height()); };
+    EXPECT_LT(longer(example), longer(ink) + longer(ink) / 2 + 1)
         << "the example outweighs the shape";
     EXPECT_FALSE(inkBounds(*image, *reading.example, kFullInk).isEmpty())
         << "no part of the example is in full ink";
@@ -724,6 +728,35 @@ const StrokeCount kStrokeCounts[] = {
 
 INSTANTIATE_TEST_SUITE_P(Rows, StrokesOfTheShape, ::testing::ValuesIn(kStrokeCounts),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// One hand draws the set: a further shape's large form has the stroke weight of the others,
+// whether it is a dot grown to be seen or a whole radical. Magnified to fill the box, short
+// cuts came out at twice the weight of the long ones (68 against 32 pixels).
+constexpr double kLeastWeightShare = 0.75;
+constexpr double kMostWeightShare = 1.33;
+
+TEST(PictureSet, LargeShapesShareOneStrokeWeight) {
+    std::vector<std::pair<std::string, double>> weights;
+    for (const std::string& name : promptNames()) {
+        if (name.size() == 1) continue;  // a letter fills its picture, drawn bare
+        const std::optional<QImage> image = loadNamed(name);
+        ASSERT_TRUE(image.has_value()) << name;
+        const Reading reading = read(*image);
+        weights.emplace_back(name, pictures::strokeWeight(*image, reading.shape, kInkLevel));
+    }
+    ASSERT_FALSE(weights.empty());
+    std::vector<double> sorted;
+    for (const auto& [name, weight] : weights) sorted.push_back(weight);
+    std::sort(sorted.begin(), sorted.end());
+    const double median = sorted[sorted.size() / 2];
+    ASSERT_GT(median, 0);
+    for (const auto& [name, weight] : weights) {
+        EXPECT_GE(weight / median, kLeastWeightShare)
+            << name << ": strokes of " << weight << " px, the set's median " << median;
+        EXPECT_LE(weight / median, kMostWeightShare)
+            << name << ": strokes of " << weight << " px, the set's median " << median;
+    }
+}
 
 // Same table, same face, same bytes: drawing the set again reproduces pic/ exactly.
 TEST(PictureSet, GeneratorGivesTheSameBytes) {

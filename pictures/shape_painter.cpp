@@ -110,10 +110,10 @@ qreal weightOf(const QPainterPath& path) {
     return strokeWeight(image, image.rect(), 128) / kScale;
 }
 
-// The most a further shape is magnified in a picture of the given size.
-qreal largeFormScale(const QPainterPath& shape, QSize size) {
+// The most a further shape is magnified in a picture of the given size, where bounds hold
+// it with what surrounds it.
+qreal largeFormScale(const QPainterPath& shape, const QRectF& bounds, QSize size) {
     const qreal weight = weightOf(shape);
-    const QRectF bounds = shape.boundingRect();
     const qreal bySide = kLeastSide * size.width() / std::max(bounds.width(), bounds.height());
     if (weight <= 0) return bySide;
     return std::max(kStrokeWeight * size.width() / weight, bySide);
@@ -269,6 +269,18 @@ std::optional<ShapeInContext> ShapePainter::context(const ShapeRow& row, QString
 std::optional<QImage> ShapePainter::paint(const ShapeRow& row, QSize size, QString* error) const {
     const std::optional<QPainterPath> shape = outline(row, error);
     if (!shape) return std::nullopt;
+    std::optional<QPainterPath> surround;
+    if (row.surround) {
+        QString why;
+        surround = fromSelection(*row.surround, &why);
+        if (!surround) {
+            if (error) *error = row.name + QStringLiteral(": ") + why;
+            return std::nullopt;
+        }
+    }
+    // The shape and what surrounds it are placed as one.
+    const QRectF bounds =
+        surround ? shape->boundingRect().united(surround->boundingRect()) : shape->boundingRect();
     // A letter fills the picture; a further shape takes its upper part, above its example.
     const bool withExample = row.context.has_value();
     std::optional<ShapeInContext> example;
@@ -280,14 +292,16 @@ std::optional<QImage> ShapePainter::paint(const ShapeRow& row, QSize size, QStri
             : QRectF(size.width() * (1 - kFitWidth) / 2, size.height() * (1 - kFitHeight) / 2,
                      size.width() * kFitWidth, size.height() * kFitHeight);
     qreal maxScale = kEmShareOfWidth * size.width() / kEm * kMaxGrow;
-    if (withExample) maxScale = std::min(maxScale, largeFormScale(*shape, size));
+    if (withExample) maxScale = std::min(maxScale, largeFormScale(*shape, bounds, size));
 
     QImage coverage(size, QImage::Format_Alpha8);
     coverage.fill(0);
     QPainter painter(&coverage);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(Qt::NoPen);
-    fill(painter, fitInto(shape->boundingRect(), shapeArea, maxScale).map(*shape), 255);
+    const QTransform place = fitInto(bounds, shapeArea, maxScale);
+    if (surround) fill(painter, place.map(*surround), kFaintInk);
+    fill(painter, place.map(*shape), 255);
     if (example) {
         const qreal em = size.height() * kExampleEm;
         QTransform below;

@@ -47,9 +47,10 @@ struct CodeSource {
     CodeMap codes;
 };
 
-// Shapes that only the 5th generation codes on their own key (ㅑ as S in 面, 非, 韭);
-// the 3rd generation splits them differently (非 LMYYY).
-const QStringList kFifthGenerationOnly{QStringLiteral("s4")};
+// The drill teaches the 5th generation. Where the 3rd splits a shape otherwise, the examples
+// are ones it also codes with the key, among other codes (ㅑ: 非 LMSY and LMYYY, 面 MWSL and
+// MWYL; not 韭, which it codes LMMM alone): there one code with the key is enough.
+const QStringList kFifthGenerationShapes{QStringLiteral("s4")};
 
 // The codes of the given characters in every installed table.
 std::vector<CodeSource> codeSources(const QString& characters) {
@@ -145,10 +146,17 @@ TEST_P(FurtherShapeRow, ExamplesContainTheKeyLetter) {
     for (const uint example : examples) {
         SCOPED_TRACE(characterText(example).toStdString());
         for (const CodeSource& source : sources) {
-            if (source.generation < 5 && kFifthGenerationOnly.contains(row.name)) continue;
             SCOPED_TRACE(source.name);
             const std::vector<std::string> codes = mainCodes(source.codes, example);
             ASSERT_FALSE(codes.empty()) << "the example is not in the table";
+            if (source.generation < 5 && kFifthGenerationShapes.contains(row.name)) {
+                EXPECT_TRUE(std::any_of(codes.begin(), codes.end(),
+                                        [letter](const std::string& code) {
+                                            return code.find(letter) != std::string::npos;
+                                        }))
+                    << "no code has the key";
+                continue;
+            }
             for (const std::string& code : codes)
                 EXPECT_NE(code.find(letter), std::string::npos) << "code " << code;
         }

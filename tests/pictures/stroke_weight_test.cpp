@@ -20,34 +20,18 @@ struct Drawing {
 
 void PrintTo(const Drawing& d, std::ostream* os) { *os << d.name; }
 
-QPainterPath bars() {
+QPainterPath lines(std::initializer_list<QLineF> segments) {
     QPainterPath path;
-    path.moveTo(40, 60);
-    path.lineTo(360, 60);
-    path.moveTo(40, 200);
-    path.lineTo(360, 200);
-    return path;
-}
-
-QPainterPath slant() {
-    QPainterPath path;
-    path.moveTo(60, 340);
-    path.lineTo(330, 50);
+    for (const QLineF& segment : segments) {
+        path.moveTo(segment.p1());
+        path.lineTo(segment.p2());
+    }
     return path;
 }
 
 QPainterPath ring() {
     QPainterPath path;
     path.addEllipse(QPointF(200, 200), 130, 130);
-    return path;
-}
-
-QPainterPath cross() {
-    QPainterPath path;
-    path.moveTo(40, 200);
-    path.lineTo(360, 200);
-    path.moveTo(200, 40);
-    path.lineTo(200, 360);
     return path;
 }
 
@@ -67,13 +51,14 @@ TEST_P(StrokeWeight, IsThePensWidth) {
     EXPECT_NEAR(pictures::strokeWeight(image, image.rect(), 128), d.weight, 1.5);
 }
 
-INSTANTIATE_TEST_SUITE_P(Drawings, StrokeWeight,
-                         ::testing::Values(Drawing{"thin_bars", bars(), 12},
-                                           Drawing{"heavy_bars", bars(), 48},
-                                           Drawing{"slant", slant(), 30},
-                                           Drawing{"ring", ring(), 25},
-                                           Drawing{"cross", cross(), 40}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Drawings, StrokeWeight,
+    ::testing::Values(Drawing{"thin_bars", lines({{40, 60, 360, 60}, {40, 200, 360, 200}}), 12},
+                      Drawing{"heavy_bars", lines({{40, 60, 360, 60}, {40, 200, 360, 200}}), 48},
+                      Drawing{"slant", lines({{60, 340, 330, 50}}), 30},
+                      Drawing{"ring", ring(), 25},
+                      Drawing{"cross", lines({{40, 200, 360, 200}, {200, 40, 200, 360}}), 40}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(StrokeWeight, OfNoInkIsZero) {
     QImage image(50, 50, QImage::Format_Alpha8);

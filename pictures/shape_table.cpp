@@ -57,18 +57,14 @@ bool readSelection(const QString& field, std::optional<ShapeSelection>* into, QS
     return into->has_value();
 }
 
-// A drawing, and after the word "over" what is drawn faint under it.
+// A drawing, and after the word "over" what is drawn faint under it. The field is trimmed,
+// so a word "over" with nothing after it stays in the drawing, which refuses it.
 bool readDrawing(const QString& field, ShapeRow* row, QString* why) {
     static const QString kOver = QStringLiteral(" over ");
     const qsizetype over = field.indexOf(kOver);
     if (over < 0) return readSelection(field, &row->drawing, why);
-    const QString surround = field.mid(over + kOver.size()).trimmed();
-    if (surround.isEmpty()) {
-        *why = QStringLiteral("nothing after \"over\" in ") + field;
-        return false;
-    }
     return readSelection(field.left(over).trimmed(), &row->drawing, why) &&
-           readSelection(surround, &row->surround, why);
+           readSelection(field.mid(over + kOver.size()).trimmed(), &row->surround, why);
 }
 
 }  // namespace

@@ -1,0 +1,150 @@
+// SPDX-FileCopyrightText: 2026 The Cangjie Drill developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// Where the focus goes around the boxes, the timers' periods, and the end of the program.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include "drill/key_codes.h"
+#include "drill/texts.h"
+#include "tests/form/drill_form_fixture.h"
+
+namespace form::testing {
+namespace {
+
+// The time-over box takes the keyboard; a platform that gives it to nobody when the box
+// closes would leave F12 with nowhere to go.
+TEST_F(DrillFormTest, TheKeyBoxHasTheFocusAgainAfterTheTimeOverBox) {
+    start(kTypedSeconds, "0.2");  // two ticks
+    tick();
+    tick();
+    ASSERT_FALSE(form.isClockTimerEnabled());
+    ASSERT_EQ(platform.boxes.size(), 2u);  // the length asked, then the time over
+    EXPECT_EQ(platform.boxes.back().title, drill::kAppTitle);
+
+    EXPECT_EQ(platform.focused(), ControlId::Text1);
+    EXPECT_EQ(press(drill::kKeyF12), KeyOutcome::Used);
+    ASSERT_EQ(platform.boxes.size(), 3u);
+    EXPECT_EQ(platform.boxes.back().title, drill::kInfoTitle);
+    EXPECT_EQ(platform.boxes.back().style, drill::MessageStyle::Information);
+    EXPECT_EQ(platform.focused(), ControlId::Text1);
+}
+
+// The clock runs on under the information box, and its ticks, which hand the key box the
+// focus, must not take the keyboard from the box.
+TEST_F(DrillFormTest, TicksWhileABoxIsOpenTakeNoFocus) {
+    start();
+    tick();
+    const std::int16_t before = session().remainingTicks;
+    std::size_t focusRequestsInBox = 0;
+    platform.whileBoxOpen = [&](const BoxCall&) {
+        const std::size_t requests = platform.focusRequests.size();
+        tick();
+        tick();
+        focusRequestsInBox = platform.focusRequests.size() - requests;
+    };
+    ASSERT_EQ(press(drill::kKeyF12), KeyOutcome::Used);
+    ASSERT_EQ(platform.boxes.size(), 1u);
+    EXPECT_EQ(session().remainingTicks, before - 2);  // the ticks came
+    EXPECT_EQ(focusRequestsInBox, 0u);
+    EXPECT_EQ(platform.focused(), ControlId::Text1);  // given back when the box closed
+}
+
+// The controller enables the mark timer at every judged key. Restarted each time, it would
+// never fire while keys come faster than one a second and a mark would stay for good.
+TEST_F(DrillFormTest, ARunningTimerKeepsItsPeriod) {
+    start();
+    tick();
+    press(kWrongKey);
+    press(kWrongKey);
+    press(expectedKey());
+    EXPECT_EQ(platform.timerStarts[TimerId::Timer2], 1);
+    for (int i = 0; i < 20; ++i) tick();
+    EXPECT_EQ(platform.timerStarts[TimerId::Timer1], 1);
+
+    form.timerFired(TimerId::Timer2);  // the marks go, and the timer with them
+    EXPECT_FALSE(platform.isVisible(ControlId::Image1));
+    EXPECT_FALSE(platform.isVisible(ControlId::Image2));
+    EXPECT_FALSE(platform.runningTimers.contains(TimerId::Timer2));
+    press(kWrongKey);
+    EXPECT_EQ(platform.timerStarts[TimerId::Timer2], 2);
+}
+
+enum class Ending { ExitClicked, CloseBox };
+
+class EndTest : public DrillFormTest, public ::testing::WithParamInterface<Ending> {
+protected:
+    void end() {
+        if (GetParam() == Ending::ExitClicked) {
+            form.clicked(ControlId::Command2);
+        } else {
+            form.closeRequested();
+        }
+    }
+};
+
+// After Exit or the close box the window's queued events (a tick, a key, a click) still
+// come from the platform; none reaches the drill, and the timers stop.
+TEST_P(EndTest, NothingReachesTheDrillAfterTheEnd) {
+    start();
+    tick();
+    press(expectedKey());
+    press(kWrongKey);
+    ASSERT_EQ(platform.runningTimers.size(), 2u);
+    const drill::DrillSession before = session();
+
+    end();
+    EXPECT_TRUE(form.ended());
+    EXPECT_EQ(platform.closes, 1);
+    EXPECT_TRUE(platform.runningTimers.empty());
+    EXPECT_FALSE(form.timerRunning(TimerId::Timer1));
+    EXPECT_FALSE(form.timerRunning(TimerId::Timer2));
+
+    const std::vector<std::string> calls = platform.calls;
+    form.timerFired(TimerId::Timer1);
+    form.timerFired(TimerId::Timer2);
+    form.keyDown({expectedKey(), 0, false});
+    form.keyDown({drill::kKeyF12, 0, false});
+    form.clicked(ControlId::Command1);
+    form.clicked(ControlId::Command2);
+    form.closeRequested();
+    EXPECT_EQ(platform.calls, calls);
+    EXPECT_TRUE(platform.boxes.empty());
+    EXPECT_EQ(session().correctCount, before.correctCount);
+    EXPECT_EQ(session().wrongCount, before.wrongCount);
+    EXPECT_EQ(session().remainingTicks, before.remainingTicks);
+    EXPECT_EQ(session().drillTicks, before.drillTicks);
+}
+
+INSTANTIATE_TEST_SUITE_P(EachEnding, EndTest,
+                         ::testing::Values(Ending::ExitClicked, Ending::CloseBox),
+                         [](const auto& info) {
+                             return std::string(info.param == Ending::ExitClicked ? "ExitClicked"
+                                                                                  : "CloseBox");
+                         });
+
+// Closed (by the window manager: the box is modal) while the time-over box is open, the
+// window does nothing more: the handler that ran the box finishes without writing the
+// results, enabling Start or giving the focus back.
+TEST_F(DrillFormTest, NothingHappensAfterTheCloseBoxInsideABox) {
+    start(kTypedSeconds, "0.1");  // one tick
+    platform.whileBoxOpen = [&](const BoxCall& box) {
+        if (box.title == drill::kAppTitle) form.closeRequested();
+    };
+    tick();
+    ASSERT_TRUE(form.ended());
+    ASSERT_EQ(platform.boxes.size(), 2u);
+    ASSERT_FALSE(platform.calls.empty());
+    EXPECT_EQ(platform.calls.back(), "close");
+    EXPECT_EQ(std::count(platform.calls.begin(), platform.calls.end(), "close"), 1);
+    EXPECT_FALSE(platform.focused().has_value());
+}
+
+}  // namespace
+}  // namespace form::testing

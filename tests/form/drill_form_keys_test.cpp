@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <ostream>
 #include <string>
 
 #include "drill/key_codes.h"
@@ -100,6 +101,8 @@ struct StartCase {
     const char* typed;  // the input box's answer, for the typed item
     bool drillStarts;
 };
+// Named in a failure's message by its row.
+void PrintTo(const StartCase& row, std::ostream* out) { *out << row.name; }
 
 // Start disables itself and the focus moves on to Exit: from the click to the first tick no
 // key reaches the window, or a second Enter would click Exit. A Start that starts no drill

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,8 @@ struct MarksCase {
     bool incorrect;  // incorrect.bmp in the second folder
     std::vector<std::string> missing;
 };
+// Named in a failure's message by its row.
+void PrintTo(const MarksCase& row, std::ostream* out) { *out << row.name; }
 
 class MarksTest : public ::testing::TestWithParam<MarksCase> {};
 

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -77,6 +78,9 @@ TEST_F(DrillFormTest, ARunningTimerKeepsItsPeriod) {
 }
 
 enum class Ending { ExitClicked, CloseBox };
+void PrintTo(Ending ending, std::ostream* out) {
+    *out << (ending == Ending::ExitClicked ? "Exit clicked" : "close box");
+}
 
 class EndTest : public DrillFormTest, public ::testing::WithParamInterface<Ending> {
 protected:

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -55,6 +56,8 @@ struct BreakCase {
     double width;
     std::vector<std::u16string> lines;
 };
+// Named in a failure's message by its row.
+void PrintTo(const BreakCase& row, std::ostream* out) { *out << row.name; }
 
 class LineBreaksTest : public ::testing::TestWithParam<BreakCase> {};
 

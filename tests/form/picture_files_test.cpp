@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -55,6 +56,8 @@ struct FirstFolderCase {
     std::function<void(const fs::path&)> put;
     bool firstRead;  // the first folder's picture is read; the second's otherwise
 };
+// Named in a failure's message by its row.
+void PrintTo(const FirstFolderCase& row, std::ostream* out) { *out << row.name; }
 
 class SearchTest : public ::testing::TestWithParam<FirstFolderCase> {
 protected:

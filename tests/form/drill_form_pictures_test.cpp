@@ -70,10 +70,10 @@ TEST_F(DrillFormTest, MarksFoundAreShownAndHidden) {
     EXPECT_TRUE(platform.boxes.empty());
 }
 
-// A missing prompt leaves an empty picture and the drill goes on. The learner is told once
-// a run for each file: a line in the log and the notice in the picture's place, naming the
-// file and the folders, gone when a picture shows again.
-TEST_F(DrillFormTest, AMissingPromptIsToldOnceARun) {
+// A missing prompt leaves an empty picture and the drill goes on. The log has a line for each
+// file once a run; the notice in the picture's place names the file and the folders whenever
+// the place is empty for a missing file, and goes when a picture shows again.
+TEST_F(DrillFormTest, AMissingPromptIsLoggedOnceARunAndNoticedEveryTime) {
     const drill::PromptEntry& missing = drill::PromptTable::at(39);
     const drill::PromptEntry& alsoMissing = drill::PromptTable::at(40);
     const drill::PromptEntry& present = drill::PromptTable::at(1);
@@ -82,28 +82,33 @@ TEST_F(DrillFormTest, AMissingPromptIsToldOnceARun) {
     const std::string alsoFile = std::string(alsoMissing.pictureName) + ".bmp";
     const std::vector<std::string> folders{folderText(pictures.path())};
 
+    const auto noticeSays = [&](const std::string& missingFile) {
+        SCOPED_TRACE("notice of " + missingFile);
+        EXPECT_FALSE(platform.showsPicture(ControlId::Image3));
+        EXPECT_TRUE(platform.isVisible(ControlId::PromptNotice));
+        EXPECT_EQ(platform.text(ControlId::PromptNotice),
+                  drill::MissingPromptNotice(missingFile, folders));
+    };
+
     start(kOneMinute, {}, 39);
     tick();
-    EXPECT_FALSE(platform.showsPicture(ControlId::Image3));
+    noticeSays(file);
     ASSERT_EQ(platform.warnings.size(), 1u);
     EXPECT_NE(platform.warnings[0].find(file), std::string::npos) << platform.warnings[0];
     EXPECT_NE(platform.warnings[0].find(folders[0]), std::string::npos) << platform.warnings[0];
-    EXPECT_TRUE(platform.isVisible(ControlId::PromptNotice));
-    EXPECT_EQ(platform.text(ControlId::PromptNotice), drill::MissingPromptNotice(file, folders));
 
-    random.drawRows({39, 40, 1});
-    press(missing.keyCode);  // the key still scores, and brings the same picture back
+    random.drawRows({40, 39, 1});
+    press(missing.keyCode);  // the key still scores
     EXPECT_EQ(session().correctCount, 1);
-    EXPECT_EQ(platform.warnings.size(), 1u);
-
-    press(missing.keyCode);  // another missing one
+    noticeSays(alsoFile);
     ASSERT_EQ(platform.warnings.size(), 2u);
     EXPECT_NE(platform.warnings[1].find(alsoFile), std::string::npos) << platform.warnings[1];
-    EXPECT_TRUE(platform.isVisible(ControlId::PromptNotice));
-    EXPECT_EQ(platform.text(ControlId::PromptNotice),
-              drill::MissingPromptNotice(alsoFile, folders));
 
-    press(alsoMissing.keyCode);
+    press(alsoMissing.keyCode);  // the first missing picture again: not logged again
+    noticeSays(file);
+    EXPECT_EQ(platform.warnings.size(), 2u);
+
+    press(missing.keyCode);
     EXPECT_EQ(session().correctCount, 3);
     ASSERT_TRUE(platform.showsPicture(ControlId::Image3));
     EXPECT_EQ(colourOf(*platform.pictures[ControlId::Image3]), 0xff0000ff);

@@ -133,22 +133,33 @@ INSTANTIATE_TEST_SUITE_P(EachEnding, EndTest,
                                                                                   : "CloseBox");
                          });
 
-// Closed (by the window manager: the box is modal) while the time-over box is open, the
-// window does nothing more: the handler that ran the box finishes without writing the
-// results, enabling Start or giving the focus back.
-TEST_F(DrillFormTest, NothingHappensAfterTheCloseBoxInsideABox) {
-    start(kTypedSeconds, "0.1");  // one tick
+// Closed (by the window manager: the boxes are modal) while a box is open, the window does
+// nothing more: the handler that ran the box finishes without starting the clock or holding
+// the keys (the length asked), or writing the results, enabling Start or giving the focus back
+// (the time over).
+class CloseInsideABoxTest : public DrillFormTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(CloseInsideABoxTest, NothingHappensAfterTheCloseBox) {
+    const bool inTimeOverBox = GetParam();
     platform.whileBoxOpen = [&](const BoxCall& box) {
-        if (box.title == drill::kAppTitle) form.closeRequested();
+        if (box.input != inTimeOverBox) form.closeRequested();
     };
+    start(kTypedSeconds, "0.1");  // one tick
     tick();
     ASSERT_TRUE(form.ended());
-    ASSERT_EQ(platform.boxes.size(), 2u);
+    ASSERT_EQ(platform.boxes.size(), inTimeOverBox ? 2u : 1u);
     ASSERT_FALSE(platform.calls.empty());
     EXPECT_EQ(platform.calls.back(), "close");
     EXPECT_EQ(std::count(platform.calls.begin(), platform.calls.end(), "close"), 1);
+    EXPECT_TRUE(platform.runningTimers.empty());
+    EXPECT_FALSE(form.isClockTimerEnabled());
+    EXPECT_FALSE(form.holdsKeys());
     EXPECT_FALSE(platform.focused().has_value());
 }
+
+INSTANTIATE_TEST_SUITE_P(EachBox, CloseInsideABoxTest, ::testing::Bool(), [](const auto& info) {
+    return std::string(info.param ? "TimeOverBox" : "LengthBox");
+});
 
 }  // namespace
 }  // namespace form::testing

@@ -19,6 +19,33 @@
 namespace form::testing {
 namespace {
 
+// Each of the controller's operations lands on its own control in every face: the counters,
+// the results, Start, the marks.
+TEST_F(DrillFormTest, TheDrillsOperationsLandOnTheirControls) {
+    start(kTypedSeconds, "0.2");  // two ticks
+    EXPECT_FALSE(platform.enabled[ControlId::Command1]);
+    tick();
+    platform.texts[ControlId::Text1] = "n";  // as a box that kept what was typed
+    press(expectedKey());
+    EXPECT_TRUE(platform.isVisible(ControlId::Image1));
+    EXPECT_FALSE(platform.isVisible(ControlId::Image2));
+    EXPECT_EQ(platform.text(ControlId::Text1), "");
+    press(kWrongKey);
+    press(kWrongKey);
+    EXPECT_TRUE(platform.isVisible(ControlId::Image2));
+    tick();
+    ASSERT_FALSE(form.isClockTimerEnabled());
+
+    EXPECT_EQ(platform.text(ControlId::Label1), drill::LiveCorrectText(1));
+    EXPECT_EQ(platform.text(ControlId::Label2), drill::LiveWrongText(2));
+    EXPECT_EQ(platform.text(ControlId::Label3), drill::RemainingTimeText(0));
+    EXPECT_EQ(platform.text(ControlId::Label4), drill::ResultCorrectText(1));
+    EXPECT_EQ(platform.text(ControlId::Label5), drill::ResultWrongText(2));
+    EXPECT_EQ(platform.text(ControlId::Label6), drill::ResultSpeedText(5));  // 1 key in 0.2 s
+    EXPECT_EQ(platform.text(ControlId::Label7), drill::ResultTimeText(2));
+    EXPECT_TRUE(platform.enabled[ControlId::Command1]);
+}
+
 // The time-over box takes the keyboard; a platform that gives it to nobody when the box
 // closes would leave F12 with nowhere to go.
 TEST_F(DrillFormTest, TheKeyBoxHasTheFocusAgainAfterTheTimeOverBox) {

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <iterator>
 #include <set>
 #include <string>
 
@@ -50,7 +51,8 @@ TEST(FormControlsTest, EveryControlLiesInsideItsContainer) {
         EXPECT_GT(c.rect.width, 0);
         EXPECT_GT(c.rect.height, 0);
         const layout::Rect& container = c.inFrame ? frame : window;
-        if (std::ranges::find(kReachingPastTheRight, c.id) == std::end(kReachingPastTheRight)) {
+        if (std::find(std::begin(kReachingPastTheRight), std::end(kReachingPastTheRight), c.id) ==
+            std::end(kReachingPastTheRight)) {
             EXPECT_TRUE(contains(container, c.rect));
             continue;
         }

@@ -18,7 +18,8 @@
 
 #include "tests/form/picture_folder.h"
 
-#if defined(__unix__) || defined(__APPLE__)
+// A FIFO where the platform has them: not on Windows, nor in the browser's file system.
+#if (defined(__unix__) || defined(__APPLE__)) && !defined(__EMSCRIPTEN__)
 #include <sys/stat.h>
 #define CANGJIE_TEST_FIFO 1
 #endif

@@ -48,8 +48,8 @@ TEST_F(RunningDrillTest, ModifiersAndLocksAloneCountNothing) {
     for (const LoneKey& key : kModifiersAndLocks) {
         SCOPED_TRACE(key.name);
         EXPECT_EQ(press(key.code, key.shift), KeyOutcome::PassedOn);
+        EXPECT_EQ(session().wrongCount, 0);
     }
-    EXPECT_EQ(session().wrongCount, 0);
     EXPECT_EQ(session().correctCount, 0);
     EXPECT_FALSE(platform.isVisible(ControlId::Image2));  // no wrong mark either
 

@@ -100,9 +100,12 @@ void keepLinesWhole(QMessageBox& box) {
     label->setMinimumWidth(oneLineWidth);
 }
 
+// A label's box in device pixels.
+QSize devicePixels(const QLabel& box) { return box.size() * box.devicePixelRatio(); }
+
 // A picture fitted to the label's box in device pixels, ready to show.
 QPixmap fittedPixmap(QImage picture, const QLabel& box) {
-    return QPixmap::fromImage(fittedToBox(std::move(picture), box.size() * box.devicePixelRatio()));
+    return QPixmap::fromImage(fittedToBox(std::move(picture), devicePixels(box)));
 }
 
 }  // namespace
@@ -355,7 +358,7 @@ std::optional<std::string> MainWindow::loadMarkPictures() {
     std::vector<std::string> missing;
     for (const auto& [box, name] : {std::pair{image1_, drill::kCorrectMarkPicture},
                                     std::pair{image2_, drill::kIncorrectMarkPicture}}) {
-        if (auto picture = loadPicture(pictureFolders_, fromUtf8(name))) {
+        if (auto picture = loadPicture(pictureFolders_, fromUtf8(name), devicePixels(*box))) {
             box->setPixmap(fittedPixmap(std::move(*picture), *box));
         } else {
             missing.push_back(std::string(name) + ".bmp");
@@ -373,7 +376,7 @@ void MainWindow::showPromptPicture(std::string_view pictureName) {
     // The old prompt goes before the new one is read: a key then holds one picture buffer
     // (decoded, fitted in place and shown), not two. Nothing is painted in between.
     image3_->clear();
-    if (auto picture = loadPicture(pictureFolders_, name)) {
+    if (auto picture = loadPicture(pictureFolders_, name, devicePixels(*image3_))) {
         image3_->setPixmap(fittedPixmap(std::move(*picture), *image3_));
         return;
     }

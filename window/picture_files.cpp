@@ -13,11 +13,13 @@
 #include <QFile>
 #include <QImageReader>
 #include <QList>
+#include <algorithm>
 #include <cstdint>
 #include <span>
 
 #include "bitmap/bitmap_header.h"
 #include "bitmap/bitmap_pixels.h"
+#include "bitmap/fitted_decode.h"
 
 namespace window {
 
@@ -70,12 +72,22 @@ QStringList pictureFolders() {
 
 std::uint64_t maxPicturePixels() { return allocationLimitBytes() / kShownPixelBytes; }
 
-std::optional<QImage> decodePicture(const QByteArray& bytes) {
+std::optional<QImage> decodePicture(const QByteArray& bytes, QSize box) {
     const std::span<const std::uint8_t> file(
         reinterpret_cast<const std::uint8_t*>(bytes.constData()),
         static_cast<std::size_t>(bytes.size()));
     const std::optional<bitmap::Header> header = bitmap::readHeader(file, maxPicturePixels());
     if (!header) return std::nullopt;
+    if (bitmap::fitsWhileDecoding(*header, box.width(), box.height())) {
+        const auto fitted = bitmap::decodeFitted(file, *header, box.width(), box.height());
+        if (!fitted) return std::nullopt;
+        QImage image(box, QImage::Format_RGB32);
+        if (image.isNull()) return std::nullopt;
+        for (int y = 0; y < box.height(); ++y)
+            std::copy_n(fitted->data() + std::size_t(y) * std::size_t(box.width()), box.width(),
+                        reinterpret_cast<QRgb*>(image.scanLine(y)));
+        return image;
+    }
     // Decoded straight into the image's own buffer, by the walk that checks the pixels.
     QImage image(header->width, header->height,
                  header->indexed() ? QImage::Format_Indexed8 : QImage::Format_RGB32);
@@ -92,13 +104,13 @@ std::optional<QImage> decodePicture(const QByteArray& bytes) {
     return image;
 }
 
-std::optional<QImage> loadPicture(const QStringList& folders, const QString& name) {
+std::optional<QImage> loadPicture(const QStringList& folders, const QString& name, QSize box) {
     const std::uint64_t maxFileBytes = allocationLimitBytes() + kHeaderRoom;
     for (const QString& folder : folders) {
         const auto bytes =
             readRegularFile(QDir(folder).filePath(name + QStringLiteral(".bmp")), maxFileBytes);
         if (!bytes) continue;
-        if (std::optional<QImage> image = decodePicture(*bytes)) return image;
+        if (std::optional<QImage> image = decodePicture(*bytes, box)) return image;
     }
     return std::nullopt;
 }

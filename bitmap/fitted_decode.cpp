@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <cstring>
+#include <limits>
+#include <utility>
 
 namespace bitmap {
 
@@ -32,31 +34,36 @@ Bins binsOf(int from, int to) {
     return bins;
 }
 
-// The channel sums of one row of the box, wide enough for any picture the header allows.
+// The channel sums of one row of the box: 32 bits while every block is small enough for
+// them (2^32 / 255 pixels: for a box of more than two pixels, any picture the header takes),
+// else 64.
+template <typename Channel>
 struct Sum {
-    std::uint64_t red = 0;
-    std::uint64_t green = 0;
-    std::uint64_t blue = 0;
+    Channel red = 0;
+    Channel green = 0;
+    Channel blue = 0;
 };
 
+template <typename Channel>
 class Fitter {
 public:
-    Fitter(const Header& header, int width, int height)
-        : columns_(binsOf(header.width, width)),
-          rows_(binsOf(header.height, height)),
-          sums_(std::size_t(width)),
-          out_(std::size_t(width) * std::size_t(height)) {}
+    Fitter(Bins columns, Bins rows) : columns_(std::move(columns)), rows_(std::move(rows)) {
+        sums_.resize(columns_.count.size());
+        out_.resize(columns_.count.size() * rows_.count.size());
+    }
 
-    // Row y of the picture, the top row 0, as colours (`colour(x)` gives pixel x).
-    template <typename Colour>
-    void addRow(int y, Colour&& colour) {
+    // Row y of the picture, the top row 0: `pixel(x)` gives pixel x as 0x..RRGGBB.
+    template <typename Pixel>
+    void addRow(int y, Pixel&& pixel) {
         const std::uint32_t bin = rows_.of[std::size_t(y)];
         if (bin != row_) flush();
         row_ = bin;
         const std::size_t width = columns_.of.size();
+        const std::uint32_t* const column = columns_.of.data();
+        Sum<Channel>* const sums = sums_.data();
         for (std::size_t x = 0; x < width; ++x) {
-            const Argb c = colour(x);
-            Sum& sum = sums_[columns_.of[x]];
+            const Argb c = pixel(x);
+            Sum<Channel>& sum = sums[column[x]];
             sum.red += c >> 16 & 0xff;
             sum.green += c >> 8 & 0xff;
             sum.blue += c & 0xff;
@@ -74,32 +81,79 @@ private:
         Argb* const out = out_.data() + std::size_t(row_) * sums_.size();
         for (std::size_t x = 0; x < sums_.size(); ++x) {
             const std::uint64_t n = std::uint64_t(columns_.count[x]) * rows_.count[row_];
-            const Sum& sum = sums_[x];
+            const Sum<Channel>& sum = sums_[x];
             out[x] = kOpaque | Argb((sum.red + n / 2) / n) << 16 |
                      Argb((sum.green + n / 2) / n) << 8 | Argb((sum.blue + n / 2) / n);
         }
-        std::fill(sums_.begin(), sums_.end(), Sum{});
+        std::fill(sums_.begin(), sums_.end(), Sum<Channel>{});
     }
 
     Bins columns_;
     Bins rows_;
-    std::vector<Sum> sums_;
+    std::vector<Sum<Channel>> sums_;
     std::vector<Argb> out_;
     std::uint32_t row_ = 0;
 };
 
-// Adds a decoded row, an index a byte or an Argb a pixel as decodePixels writes them.
-void addDecodedRow(Fitter& fitter, int y, const std::uint8_t* row, const Header& header,
-                   const std::vector<Argb>& palette) {
-    if (header.indexed()) {
-        fitter.addRow(y, [&](std::size_t x) { return palette[row[x]]; });
-    } else {
-        fitter.addRow(y, [&](std::size_t x) {
-            Argb colour = 0;
-            std::memcpy(&colour, row + x * sizeof colour, sizeof colour);
-            return colour;
-        });
+// Every row of the picture into `fitter`, the top row first: the common stored forms read
+// straight from the file's bytes, the others decoded a row at a time by the format's reader.
+template <typename Channel>
+std::optional<std::vector<Argb>> fitRows(Fitter<Channel> fitter, std::span<const std::uint8_t> file,
+                                         const Header& header) {
+    const std::vector<Argb> palette = readPalette(file, header);
+    const std::size_t rowBytes = std::size_t(header.width) * decodedPixelBytes(header);
+    const auto addDecoded = [&](int y, const std::uint8_t* row) {
+        if (header.indexed()) {
+            fitter.addRow(y, [&](std::size_t x) { return palette[row[x]]; });
+        } else {
+            fitter.addRow(y, [&](std::size_t x) {
+                Argb colour = 0;
+                std::memcpy(&colour, row + x * sizeof colour, sizeof colour);
+                return colour;
+            });
+        }
+    };
+    if (header.compression == Compression::RunLength8 ||
+        header.compression == Compression::RunLength4) {
+        // A run-length stream can skip about the picture: decoded whole, at a byte a pixel.
+        std::vector<std::uint8_t> indices(rowBytes * std::size_t(header.height));
+        if (!decodePixels(file, header, indices, rowBytes)) return std::nullopt;
+        for (int y = 0; y < header.height; ++y)
+            addDecoded(y, indices.data() + std::size_t(y) * rowBytes);
+        return fitter.take();
     }
+    const auto stored = [&](int y) {
+        const int fromBottom = header.topDown ? y : header.height - 1 - y;
+        return file.data() + header.pixelOffset + std::size_t(fromBottom) * header.storedRowBytes();
+    };
+    if (header.compression == Compression::None && header.bitsPerPixel == 8) {
+        for (int y = 0; y < header.height; ++y) {
+            const std::uint8_t* const row = stored(y);
+            fitter.addRow(y, [&](std::size_t x) { return palette[row[x]]; });
+        }
+        return fitter.take();
+    }
+    if (header.compression == Compression::None && header.bitsPerPixel == 24) {
+        for (int y = 0; y < header.height; ++y) {
+            const std::uint8_t* const row = stored(y);
+            fitter.addRow(y, [&](std::size_t x) {
+                const std::uint8_t* const bgr = row + 3 * x;
+                return Argb{bgr[2]} << 16 | Argb{bgr[1]} << 8 | bgr[0];
+            });
+        }
+        return fitter.take();
+    }
+    // Any other uncompressed picture a row at a time: each stored row is a picture of one row.
+    std::vector<std::uint8_t> row(rowBytes);
+    Header oneRow = header;
+    oneRow.height = 1;
+    oneRow.topDown = true;
+    for (int y = 0; y < header.height; ++y) {
+        oneRow.pixelOffset = std::size_t(stored(y) - file.data());
+        if (!decodePixels(file, oneRow, row, rowBytes)) return std::nullopt;
+        addDecoded(y, row.data());
+    }
+    return fitter.take();
 }
 
 }  // namespace
@@ -114,30 +168,14 @@ std::optional<std::vector<Argb>> decodeFitted(std::span<const std::uint8_t> file
                                               const Header& header, int width, int height) {
     if (width <= 0 || height <= 0 || header.width < width || header.height < height)
         return std::nullopt;
-    const std::vector<Argb> palette = readPalette(file, header);
-    Fitter fitter(header, width, height);
-    const std::size_t rowBytes = std::size_t(header.width) * decodedPixelBytes(header);
-    if (header.compression == Compression::RunLength8 ||
-        header.compression == Compression::RunLength4) {
-        // A run-length stream can skip about the picture: decoded whole, at a byte a pixel.
-        std::vector<std::uint8_t> indices(rowBytes * std::size_t(header.height));
-        if (!decodePixels(file, header, indices, rowBytes)) return std::nullopt;
-        for (int y = 0; y < header.height; ++y)
-            addDecodedRow(fitter, y, indices.data() + std::size_t(y) * rowBytes, header, palette);
-        return fitter.take();
-    }
-    // An uncompressed picture a row at a time: each stored row is a picture of one row.
-    std::vector<std::uint8_t> row(rowBytes);
-    Header oneRow = header;
-    oneRow.height = 1;
-    oneRow.topDown = true;
-    for (int y = 0; y < header.height; ++y) {
-        const int stored = header.topDown ? y : header.height - 1 - y;
-        oneRow.pixelOffset = header.pixelOffset + std::size_t(stored) * header.storedRowBytes();
-        if (!decodePixels(file, oneRow, row, rowBytes)) return std::nullopt;
-        addDecodedRow(fitter, y, row.data(), header, palette);
-    }
-    return fitter.take();
+    Bins columns = binsOf(header.width, width);
+    Bins rows = binsOf(header.height, height);
+    const std::uint64_t largestBlock =
+        std::uint64_t(*std::max_element(columns.count.begin(), columns.count.end())) *
+        *std::max_element(rows.count.begin(), rows.count.end());
+    if (largestBlock * 255 <= std::numeric_limits<std::uint32_t>::max())
+        return fitRows(Fitter<std::uint32_t>(std::move(columns), std::move(rows)), file, header);
+    return fitRows(Fitter<std::uint64_t>(std::move(columns), std::move(rows)), file, header);
 }
 
 }  // namespace bitmap

@@ -5,6 +5,7 @@
 #include "bitmap/fitted_decode.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <limits>
 #include <utility>
@@ -15,21 +16,22 @@ namespace {
 
 constexpr Argb kOpaque = 0xff000000;
 
-// Where each of `from` positions falls among `to` fewer or as many, and how many fall in
-// each: position i in bin i * to / from.
+// How `from` positions fall into `to` bins, fewer or as many: position i in bin
+// i * to / from, so each bin holds a run of them, bin k from start[k] to start[k + 1].
 struct Bins {
-    std::vector<std::uint32_t> of;
-    std::vector<std::uint32_t> count;
+    std::vector<std::uint32_t> of;     // the bin of each position
+    std::vector<std::uint32_t> start;  // to + 1 entries, the last one `from`
+    std::uint32_t count(std::size_t bin) const { return start[bin + 1] - start[bin]; }
 };
 
 Bins binsOf(int from, int to) {
     Bins bins{std::vector<std::uint32_t>(std::size_t(from)),
-              std::vector<std::uint32_t>(std::size_t(to))};
-    for (int i = 0; i < from; ++i) {
+              std::vector<std::uint32_t>(std::size_t(to) + 1, std::uint32_t(from))};
+    for (int i = from - 1; i >= 0; --i) {
         const auto bin =
             static_cast<std::uint32_t>(std::uint64_t(i) * std::uint64_t(to) / std::uint64_t(from));
         bins.of[std::size_t(i)] = bin;
-        ++bins.count[bin];
+        bins.start[bin] = std::uint32_t(i);
     }
     return bins;
 }
@@ -48,8 +50,8 @@ template <typename Channel>
 class Fitter {
 public:
     Fitter(Bins columns, Bins rows) : columns_(std::move(columns)), rows_(std::move(rows)) {
-        sums_.resize(columns_.count.size());
-        out_.resize(columns_.count.size() * rows_.count.size());
+        sums_.resize(columns_.start.size() - 1);
+        out_.resize(sums_.size() * (rows_.start.size() - 1));
     }
 
     // Row y of the picture, the top row 0: `pixel(x)` gives pixel x as 0x..RRGGBB.
@@ -58,15 +60,20 @@ public:
         const std::uint32_t bin = rows_.of[std::size_t(y)];
         if (bin != row_) flush();
         row_ = bin;
-        const std::size_t width = columns_.of.size();
-        const std::uint32_t* const column = columns_.of.data();
-        Sum<Channel>* const sums = sums_.data();
-        for (std::size_t x = 0; x < width; ++x) {
-            const Argb c = pixel(x);
-            Sum<Channel>& sum = sums[column[x]];
-            sum.red += c >> 16 & 0xff;
-            sum.green += c >> 8 & 0xff;
-            sum.blue += c & 0xff;
+        // Each box pixel's run of the row summed in registers, then added to its sums once.
+        const std::uint32_t* const start = columns_.start.data();
+        for (std::size_t column = 0; column < sums_.size(); ++column) {
+            std::uint32_t red = 0, green = 0, blue = 0;
+            for (std::size_t x = start[column]; x < start[column + 1]; ++x) {
+                const Argb c = pixel(x);
+                red += c >> 16 & 0xff;
+                green += c >> 8 & 0xff;
+                blue += c & 0xff;
+            }
+            Sum<Channel>& sum = sums_[column];
+            sum.red += red;
+            sum.green += green;
+            sum.blue += blue;
         }
     }
 
@@ -80,7 +87,7 @@ private:
     void flush() {
         Argb* const out = out_.data() + std::size_t(row_) * sums_.size();
         for (std::size_t x = 0; x < sums_.size(); ++x) {
-            const std::uint64_t n = std::uint64_t(columns_.count[x]) * rows_.count[row_];
+            const std::uint64_t n = std::uint64_t(columns_.count(x)) * rows_.count(row_);
             const Sum<Channel>& sum = sums_[x];
             out[x] = kOpaque | Argb((sum.red + n / 2) / n) << 16 |
                      Argb((sum.green + n / 2) / n) << 8 | Argb((sum.blue + n / 2) / n);
@@ -133,6 +140,18 @@ std::optional<std::vector<Argb>> fitRows(Fitter<Channel> fitter, std::span<const
         }
         return fitter.take();
     }
+    constexpr std::array<std::uint32_t, 3> kEightBitsEach{0xff0000, 0xff00, 0xff};
+    if (header.bitsPerPixel == 32 && header.masks == kEightBitsEach) {
+        for (int y = 0; y < header.height; ++y) {
+            const std::uint8_t* const row = stored(y);
+            fitter.addRow(y, [&](std::size_t x) {
+                Argb colour = 0;
+                std::memcpy(&colour, row + 4 * x, sizeof colour);
+                return colour;
+            });
+        }
+        return fitter.take();
+    }
     if (header.compression == Compression::None && header.bitsPerPixel == 24) {
         for (int y = 0; y < header.height; ++y) {
             const std::uint8_t* const row = stored(y);
@@ -170,9 +189,8 @@ std::optional<std::vector<Argb>> decodeFitted(std::span<const std::uint8_t> file
         return std::nullopt;
     Bins columns = binsOf(header.width, width);
     Bins rows = binsOf(header.height, height);
-    const std::uint64_t largestBlock =
-        std::uint64_t(*std::max_element(columns.count.begin(), columns.count.end())) *
-        *std::max_element(rows.count.begin(), rows.count.end());
+    // The first bin is the largest: bins start at ceil(k * from / to).
+    const std::uint64_t largestBlock = std::uint64_t(columns.count(0)) * rows.count(0);
     if (largestBlock * 255 <= std::numeric_limits<std::uint32_t>::max())
         return fitRows(Fitter<std::uint32_t>(std::move(columns), std::move(rows)), file, header);
     return fitRows(Fitter<std::uint64_t>(std::move(columns), std::move(rows)), file, header);

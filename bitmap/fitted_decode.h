@@ -3,7 +3,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // A large picture decoded straight to the size of the box that shows it, a row at a time:
-// no buffer the size of the whole picture is made, and no toolkit then scales one.
+// no buffer the size of the whole picture is made (an uncompressed one), and no toolkit
+// then scales one.
 #pragma once
 
 #include <cstddef>
@@ -18,9 +19,9 @@
 namespace bitmap {
 
 // Whether a picture is fitted while it is decoded for a box of `width` x `height` device
-// pixels: when it is at least the box in both directions and more than twice its width and
-// height in pixels. A picture up to twice the box, as the shipped prompts are made for
-// 2x screens, goes on being decoded whole and fitted by its face.
+// pixels: when it is at least the box in both directions and has more than four times its
+// pixels. A picture of up to twice the box's width and height, as the shipped prompts are
+// made for 2x screens, goes on being decoded whole and fitted by its face.
 bool fitsWhileDecoding(const Header& header, int width, int height);
 
 // The picture of `file` (whose header is `header`) stretched to `width` x `height`,

@@ -93,9 +93,9 @@ UniqueBitmap fittedPicture(const std::wstring& path, SIZE size) {
     if (size.cx <= 0 || size.cy <= 0) return nullptr;
     const auto bytes = readDiskFile(path, kMaxFileBytes);
     if (!bytes) return nullptr;
-    const auto header = bitmap::readHeader(*bytes, kMaxPixels);
-    if (header && bitmap::fitsWhileDecoding(*header, size.cx, size.cy))
-        return fittedWhileDecoding(*bytes, *header, size);
+    const auto stated = bitmap::readHeader(*bytes, kMaxPixels);
+    if (stated && bitmap::fitsWhileDecoding(*stated, size.cx, size.cy))
+        return fittedWhileDecoding(*bytes, *stated, size);
     std::optional<bitmap::Picture> picture = bitmap::decodePicture(*bytes, kMaxPixels);
     if (!picture) return nullptr;
     const bitmap::Header& header = picture->header;

@@ -111,18 +111,22 @@ presser=$!
 x_session_track "$presser"
 wait_for $((drill_seconds + 20)) log_has "modal Cangjie Drill" ||
   fail "no time-over box $((drill_seconds + 20)) s after the ${drill_seconds} s drill started"
-time_over_ms=$((($(date +%s%N) - start_ns) / 1000000))
+seen_ns=$(date +%s%N)
 touch "$work/stop_keys"
 wait "$presser" || fail "the key presser failed"
 presses=$(wc -l <"$work/keys.log")
-echo "time-over box ${time_over_ms} ms after the Return that started the drill, ${presses} keys pressed"
+# The drill started between the Return sent and the input box seen closed: from the first
+# the figure is a little more than the drill's length, from the second a little less.
+since_return_ms=$(((seen_ns - start_ns) / 1000000))
+since_closed_ms=$(((seen_ns - box_closed_ns) / 1000000))
+echo "time-over box ${since_return_ms} ms after the Return that started the drill," \
+  "${since_closed_ms} ms after the input box was seen closed; ${presses} keys pressed"
 sleep 0.5  # the box's first paint
 import -window root "$artifacts/e2e-slow-pictures-time-over.png"
-# From just before the start to just after the box was seen: a little more than the drill.
-((time_over_ms >= drill_seconds * 1000 - 300)) ||
-  fail "the time-over box opened ${time_over_ms} ms after the start, before the ${drill_seconds} s"
-((time_over_ms <= drill_seconds * 1000 + late_limit_ms)) ||
-  fail "the time-over box opened ${time_over_ms} ms after the start, more than ${late_limit_ms} ms late"
+((since_return_ms >= drill_seconds * 1000)) ||
+  fail "the time-over box opened ${since_return_ms} ms after the start, before the ${drill_seconds} s"
+((since_closed_ms <= drill_seconds * 1000 + late_limit_ms)) ||
+  fail "the time-over box opened ${since_closed_ms} ms after the start, more than ${late_limit_ms} ms late"
 
 close_time_over_box
 click_at=$(centre_of Command2) || fail "the probe reported no rectangle for Command2"
@@ -135,4 +139,4 @@ correct=$(sed -n 's/^Label4=正確字數： //p' "$work/probe.log")
 speed=$(awk -v n="$correct" -v s="$drill_seconds" 'BEGIN { printf "%g", n / s }')
 expect_lines "Label3=時間尚餘 : 0 秒" "Label7=使用時間：${drill_seconds} 秒" \
   "Label6=平均速度：${speed} 字每秒" "ended yes"
-echo "a ${drill_seconds} s drill with ${width} x ${height} pictures ended after ${time_over_ms} ms; ${correct} correct keys, ${speed} a second over ${drill_seconds} s"
+echo "a ${drill_seconds} s drill with ${width} x ${height} pictures: time over after ${since_closed_ms} to ${since_return_ms} ms; ${correct} correct keys, ${speed} a second over ${drill_seconds} s"

@@ -161,7 +161,7 @@ INSTANTIATE_TEST_SUITE_P(
         TypedDuration{"hundred_thousand_nines", std::string(100000, '9'), 0},
         // Longer than the box holds: the box cut it, or a face without that limit sent it.
         TypedDuration{"hundred_thousand_blanks_then_three", std::string(100000, ' ') + "3", 0},
-        TypedDuration{"nine_blanks_cut_at_the_box_limit", "9" + std::string(32766, ' '), 0},
+        TypedDuration{"nine_blanks_cut_at_the_box_limit", std::string("9").append(32766, ' '), 0},
         TypedDuration{"right_to_left_override_shows_09_as_90", "\u202e09", 0},
         TypedDuration{"control_characters_first",
                       "\x01\x02"

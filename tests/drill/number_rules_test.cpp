@@ -12,12 +12,21 @@
 #include <limits>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace drill {
 namespace {
 
 constexpr double kInf = std::numeric_limits<double>::infinity();
 constexpr double kRefused = std::numeric_limits<double>::quiet_NaN();
+
+// `first`, `count` copies of `middle`, then `last`: a long pasted text.
+std::string pasted(std::string_view first, std::size_t count, std::string_view middle,
+                   std::string_view last = {}) {
+    std::string text(first);
+    for (std::size_t i = 0; i < count; ++i) text += middle;
+    return text += last;
+}
 
 // Rows print as their names, in failure messages and in the test list.
 template <typename Row>
@@ -212,19 +221,12 @@ INSTANTIATE_TEST_SUITE_P(
         TypedRow{"arabic_indic_digit_after_a_digit", "4\u0665", kRefused},
         TypedRow{"right_to_left_text_without_a_number", "\u202e\u05e9\u05dc", 0},
         TypedRow{"left_to_right_override_shows_as_stored", "\u202d09", 9},
-        TypedRow{"nine_then_hundred_thousand_blanks_then_zero",
-                 "9" + std::string(100000, ' ') + "0", kRefused},
-        TypedRow{"cut_at_the_box_limit", "9" + std::string(32766, ' '), kRefused},
-        TypedRow{"one_below_the_box_limit", "9" + std::string(32764, ' ') + "0", 90},
+        TypedRow{"nine_then_hundred_thousand_blanks_then_zero", pasted("9", 100000, " ", "0"),
+                 kRefused},
+        TypedRow{"cut_at_the_box_limit", pasted("9", 32766, " "), kRefused},
+        TypedRow{"one_below_the_box_limit", pasted("9", 32764, " ", "0"), 90},
         // U+1F600 takes two UTF-16 code units, as the box counts them: 1 + 2 x 16,383.
-        TypedRow{"limit_counted_in_utf16",
-                 "9" +
-                     [] {
-                         std::string faces;
-                         for (int i = 0; i < 16383; ++i) faces += "\U0001f600";
-                         return faces;
-                     }(),
-                 kRefused}),
+        TypedRow{"limit_counted_in_utf16", pasted("9", 16383, "\U0001f600"), kRefused}),
     rowName<TypedRow>);
 
 // Control characters and bytes that are no UTF-8 still end the number, as they always did:

@@ -6,6 +6,7 @@
 
 #include <imm.h>
 
+#include "drill/number_rules.h"
 #include "win32/resource_ids.h"
 #include "win32/window_fonts.h"
 
@@ -36,6 +37,8 @@ INT_PTR CALLBACK inputBoxProc(HWND box, UINT message, WPARAM wParam, LPARAM lPar
             // The box asks for a number: an input method would make "." a punctuation
             // candidate and digits full-width. With it off the keys type ASCII.
             ImmAssociateContextEx(edit, nullptr, 0);
+            // The reader refuses a text this long, which the box may have cut.
+            SendMessageW(edit, EM_SETLIMITTEXT, drill::kTypedTextMaxLength, 0);
             SetFocus(edit);
             return FALSE;  // the focus is set
         }

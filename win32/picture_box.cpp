@@ -14,7 +14,9 @@
 #include <type_traits>
 #include <vector>
 
+#include "bitmap/bitmap_header.h"
 #include "bitmap/bitmap_pixels.h"
+#include "bitmap/fitted_decode.h"
 
 namespace winface {
 namespace {
@@ -67,11 +69,33 @@ struct PictureInfo {
     std::array<RGBQUAD, 256> colours;
 };
 
+// A picture much larger than its box, decoded straight to the box's size.
+UniqueBitmap fittedWhileDecoding(const std::vector<std::uint8_t>& bytes,
+                                 const bitmap::Header& header, SIZE size) {
+    const auto pixels = bitmap::decodeFitted(bytes, header, size.cx, size.cy);
+    if (!pixels) return nullptr;
+    BITMAPINFO info{};
+    info.bmiHeader.biSize = sizeof info.bmiHeader;
+    info.bmiHeader.biWidth = size.cx;
+    info.bmiHeader.biHeight = -size.cy;  // top-down, as decoded
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;  // 0xffRRGGBB is blue, green, red and a spare byte
+    info.bmiHeader.biCompression = BI_RGB;
+    HDC const screen = GetDC(nullptr);
+    UniqueBitmap fitted(
+        CreateDIBitmap(screen, &info.bmiHeader, CBM_INIT, pixels->data(), &info, DIB_RGB_COLORS));
+    ReleaseDC(nullptr, screen);
+    return fitted;
+}
+
 // The file as a bitmap of the box's size, or nothing.
 UniqueBitmap fittedPicture(const std::wstring& path, SIZE size) {
     if (size.cx <= 0 || size.cy <= 0) return nullptr;
     const auto bytes = readDiskFile(path, kMaxFileBytes);
     if (!bytes) return nullptr;
+    const auto stated = bitmap::readHeader(*bytes, kMaxPixels);
+    if (stated && bitmap::fitsWhileDecoding(*stated, size.cx, size.cy))
+        return fittedWhileDecoding(*bytes, *stated, size);
     std::optional<bitmap::Picture> picture = bitmap::decodePicture(*bytes, kMaxPixels);
     if (!picture) return nullptr;
     const bitmap::Header& header = picture->header;

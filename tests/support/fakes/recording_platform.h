@@ -119,8 +119,8 @@ public:
         return answer;
     }
     void warn(std::string_view line) override { warnings.emplace_back(line); }
-    void close() override {
-        calls.emplace_back("close");
+    void end() override {
+        calls.emplace_back("end");
         ++closes;
     }
 

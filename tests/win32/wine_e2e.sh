@@ -27,7 +27,7 @@ wine_run=$here/wine-run
 # Long enough for up to 24 letters on a busy machine (each waits for a tick and a read).
 drill_seconds=${WINE_E2E_DRILL_SECONDS:-40}
 mkdir -p "$artifacts"
-for tool in wine xdotool import; do
+for tool in wine xdotool import identify compare; do
   command -v "$tool" >/dev/null || fail "$tool is not installed (scripts/deps)"
 done
 
@@ -89,10 +89,9 @@ xdotool windowfocus --sync "$window" || true
 wait_for 10 eval '[[ $(word focus) == 101 ]]' || fail "Start does not have the focus at open"
 [[ $(word client) == 1005x732 ]] || fail "client area is $(word client), not 1005x732"
 [[ $(word resizable) == 0 ]] || fail "the window can be resized or maximised"
-sleep 1  # the first paint
-shot wine-e2e-open
 # The window's own picture on the X server: the client area at least, a title bar at most.
-import -window "$window" "$artifacts/wine-e2e-window.png"
+shot_when_drawn "$window" "$artifacts/wine-e2e-window.png" || fail "the window was not drawn"
+shot wine-e2e-open
 shot_size=$(identify -format '%w %h' "$artifacts/wine-e2e-window.png")
 read -r shot_width shot_height <<<"$shot_size"
 echo "the window's screenshot is ${shot_width}x${shot_height}"

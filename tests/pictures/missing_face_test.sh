@@ -41,5 +41,6 @@ cat "$work/out"
 ((status == 1)) || fail "the generator ended with status $status, not 1"
 grep -qF 'generate_pictures: the face "Noto Sans CJK TC" is not installed (Debian package fonts-noto-cjk)' \
   "$work/out" || fail "the message does not name the face and its package"
-[[ -z $(ls -A "$work/pic") ]] || fail "pictures were written: $(ls "$work/pic" | head -n 3 | xargs)"
+written=$(find "$work/pic" -mindepth 1 -printf '%f ')
+[[ -z $written ]] || fail "pictures were written: $written"
 echo "no font: the generator names Noto Sans CJK TC and fonts-noto-cjk, and draws nothing"

@@ -25,8 +25,10 @@
 #include <windows.h>
 
 #include <cstdio>
+#include <memory>
 #include <set>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "win32/control_ids.h"
@@ -178,14 +180,14 @@ void CALLBACK focusChanged(HWINEVENTHOOK, DWORD, HWND hwnd, LONG object, LONG, D
     printLine("event focus=" + std::to_string(GetDlgCtrlID(hwnd)));
 }
 
-char hex(unsigned value) { return "0123456789abcdef"[value & 0xF]; }
-
 LRESULT CALLBACK keyReached(int code, WPARAM message, LPARAM data) {
     if (code == HC_ACTION) {
         const auto* const key = reinterpret_cast<const KBDLLHOOKSTRUCT*>(data);
         const bool down = message == WM_KEYDOWN || message == WM_SYSKEYDOWN;
-        printLine(std::string("event key=") + (down ? "down " : "up ") + hex(key->vkCode >> 4) +
-                  hex(key->vkCode));
+        char code_text[16] = {};
+        std::snprintf(code_text, sizeof code_text, "%02lx",
+                      static_cast<unsigned long>(key->vkCode));
+        printLine(std::string("event key=") + (down ? "down " : "up ") + code_text);
     }
     return CallNextHookEx(nullptr, code, message, data);
 }
@@ -200,6 +202,15 @@ LRESULT CALLBACK mouseReached(int code, WPARAM message, LPARAM data) {
     }
     return CallNextHookEx(nullptr, code, message, data);
 }
+
+struct HookRemover {
+    void operator()(HHOOK hook) const { UnhookWindowsHookEx(hook); }
+};
+struct WinEventHookRemover {
+    void operator()(HWINEVENTHOOK hook) const { UnhookWinEvent(hook); }
+};
+using Hook = std::unique_ptr<std::remove_pointer_t<HHOOK>, HookRemover>;
+using WinEventHook = std::unique_ptr<std::remove_pointer_t<HWINEVENTHOOK>, WinEventHookRemover>;
 
 // Hands the hooks' calls over (Wine delivers them through this thread's queue) until the
 // next read of the state is due.
@@ -227,13 +238,11 @@ int watch() {
     }
     DWORD process = 0;
     GetWindowThreadProcessId(form, &process);
-    HWINEVENTHOOK const focusHook =
-        SetWinEventHook(EVENT_OBJECT_FOCUS, EVENT_OBJECT_FOCUS, nullptr, focusChanged, process, 0,
-                        WINEVENT_OUTOFCONTEXT);
-    HHOOK const keyHook =
-        SetWindowsHookExW(WH_KEYBOARD_LL, keyReached, GetModuleHandleW(nullptr), 0);
-    HHOOK const mouseHook =
-        SetWindowsHookExW(WH_MOUSE_LL, mouseReached, GetModuleHandleW(nullptr), 0);
+    const WinEventHook focusHook(SetWinEventHook(EVENT_OBJECT_FOCUS, EVENT_OBJECT_FOCUS, nullptr,
+                                                 focusChanged, process, 0, WINEVENT_OUTOFCONTEXT));
+    const Hook keyHook(SetWindowsHookExW(WH_KEYBOARD_LL, keyReached, GetModuleHandleW(nullptr), 0));
+    const Hook mouseHook(
+        SetWindowsHookExW(WH_MOUSE_LL, mouseReached, GetModuleHandleW(nullptr), 0));
     if (focusHook == nullptr || keyHook == nullptr || mouseHook == nullptr) {
         printLine("no event hooks");
         return 1;
@@ -247,9 +256,6 @@ int watch() {
         }
         deliverEventsFor(40);
     }
-    UnhookWindowsHookEx(mouseHook);
-    UnhookWindowsHookEx(keyHook);
-    UnhookWinEvent(focusHook);
     printLine("gone");
     return 0;
 }

@@ -7,16 +7,28 @@
 //   window-probe fonts TEXT   which font families Wine offers, and how many of them have a
 //                             glyph for every character of TEXT ("fonts N covering M")
 //   window-probe watch        waits for the window, then prints its state on one line each
-//                             time it changes, until the window is gone
+//                             time it changes, until the window is gone; and, as they
+//                             happen, the events that a state read now and then can miss
 //
 // The state line: client=WxH resizable=0|1 focus=ID combo=INDEX dropped=0|1, then each
 // control's text as ID=TEXT separated by " | ", then box=TITLE:TEXT for a box the window
 // has open. UTF-8, line breaks in a text written as \n.
+//
+// The event lines, written when Wine hands the event over, however briefly its state lasts:
+//   event focus=ID            a control of the program took the keyboard focus (0: a window
+//                             that is not a control, such as a box)
+//   event key=down|up VK      a key reached Wine's input (hex virtual-key code), repeats too
+//   event mouse=down|up X,Y   a mouse button reached Wine's input, at that screen point
+// The window closes an opened list at its next tick, within a tenth of a second: a state
+// read every 40 ms, by a process that a busy machine may leave waiting longer than that,
+// would often never see it open.
 #include <windows.h>
 
 #include <cstdio>
+#include <memory>
 #include <set>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "win32/control_ids.h"
@@ -158,6 +170,62 @@ std::string state(HWND form) {
     return line;
 }
 
+void printLine(const std::string& line) {
+    std::printf("%s\n", line.c_str());
+    std::fflush(stdout);
+}
+
+void CALLBACK focusChanged(HWINEVENTHOOK, DWORD, HWND hwnd, LONG object, LONG, DWORD, DWORD) {
+    if (object != OBJID_CLIENT || hwnd == nullptr) return;
+    printLine("event focus=" + std::to_string(GetDlgCtrlID(hwnd)));
+}
+
+LRESULT CALLBACK keyReached(int code, WPARAM message, LPARAM data) {
+    if (code == HC_ACTION) {
+        const auto* const key = reinterpret_cast<const KBDLLHOOKSTRUCT*>(data);
+        const bool down = message == WM_KEYDOWN || message == WM_SYSKEYDOWN;
+        char code_text[16] = {};
+        std::snprintf(code_text, sizeof code_text, "%02lx",
+                      static_cast<unsigned long>(key->vkCode));
+        printLine(std::string("event key=") + (down ? "down " : "up ") + code_text);
+    }
+    return CallNextHookEx(nullptr, code, message, data);
+}
+
+LRESULT CALLBACK mouseReached(int code, WPARAM message, LPARAM data) {
+    if (code == HC_ACTION && message != WM_MOUSEMOVE && message != WM_MOUSEWHEEL) {
+        const auto* const mouse = reinterpret_cast<const MSLLHOOKSTRUCT*>(data);
+        const bool down =
+            message == WM_LBUTTONDOWN || message == WM_RBUTTONDOWN || message == WM_MBUTTONDOWN;
+        printLine(std::string("event mouse=") + (down ? "down " : "up ") +
+                  std::to_string(mouse->pt.x) + "," + std::to_string(mouse->pt.y));
+    }
+    return CallNextHookEx(nullptr, code, message, data);
+}
+
+struct HookRemover {
+    void operator()(HHOOK hook) const { UnhookWindowsHookEx(hook); }
+};
+struct WinEventHookRemover {
+    void operator()(HWINEVENTHOOK hook) const { UnhookWinEvent(hook); }
+};
+using Hook = std::unique_ptr<std::remove_pointer_t<HHOOK>, HookRemover>;
+using WinEventHook = std::unique_ptr<std::remove_pointer_t<HWINEVENTHOOK>, WinEventHookRemover>;
+
+// Hands the hooks' calls over (Wine delivers them through this thread's queue) until the
+// next read of the state is due.
+void deliverEventsFor(DWORD milliseconds) {
+    const DWORD start = GetTickCount();
+    for (;;) {
+        MSG message;
+        while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&message);
+        const DWORD spent = GetTickCount() - start;
+        if (spent >= milliseconds) return;
+        MsgWaitForMultipleObjectsEx(0, nullptr, milliseconds - spent, QS_ALLINPUT,
+                                    MWMO_INPUTAVAILABLE);
+    }
+}
+
 int watch() {
     HWND form = nullptr;
     for (int i = 0; i < 600 && form == nullptr; ++i) {
@@ -165,20 +233,30 @@ int watch() {
         if (form == nullptr) Sleep(50);
     }
     if (form == nullptr) {
-        std::printf("no window\n");
+        printLine("no window");
+        return 1;
+    }
+    DWORD process = 0;
+    GetWindowThreadProcessId(form, &process);
+    const WinEventHook focusHook(SetWinEventHook(EVENT_OBJECT_FOCUS, EVENT_OBJECT_FOCUS, nullptr,
+                                                 focusChanged, process, 0, WINEVENT_OUTOFCONTEXT));
+    const Hook keyHook(SetWindowsHookExW(WH_KEYBOARD_LL, keyReached, GetModuleHandleW(nullptr), 0));
+    const Hook mouseHook(
+        SetWindowsHookExW(WH_MOUSE_LL, mouseReached, GetModuleHandleW(nullptr), 0));
+    if (focusHook == nullptr || keyHook == nullptr || mouseHook == nullptr) {
+        printLine("no event hooks");
         return 1;
     }
     std::string last;
     while (IsWindow(form)) {
         const std::string now = state(form);
         if (now != last && IsWindow(form)) {
-            std::printf("%s\n", now.c_str());
-            std::fflush(stdout);
+            printLine(now);
             last = now;
         }
-        Sleep(40);
+        deliverEventsFor(40);
     }
-    std::printf("gone\n");
+    printLine("gone");
     return 0;
 }
 

@@ -27,20 +27,21 @@ wine_run=$here/wine-run
 # Long enough for up to 24 letters on a busy machine (each waits for a tick and a read).
 drill_seconds=${WINE_E2E_DRILL_SECONDS:-40}
 mkdir -p "$artifacts"
-for tool in wine xdotool import; do
+for tool in wine xdotool import identify compare; do
   command -v "$tool" >/dev/null || fail "$tool is not installed (scripts/deps)"
 done
 
 x_session_on_fail() {
-  echo "--- the window's last states:" >&2
-  tail -n 3 "$work/watch.log" >&2 2>/dev/null
+  echo "--- the window's last states and events:" >&2
+  grep '^client=' "$work/watch.log" 2>/dev/null | tail -n 3 >&2
+  grep '^event ' "$work/watch.log" 2>/dev/null | tail -n 12 >&2
   [[ -n ${DISPLAY:-} ]] && import -window root "$artifacts/wine-e2e-failure.png" 2>/dev/null
   return 0
 }
 
 # The window's newest state line, and one field of it (a control's text by its id, or
 # client, focus, combo, dropped, start, box).
-state() { tail -n 1 "$work/watch.log" 2>/dev/null | tr -d '\r'; }
+state() { grep '^client=' "$work/watch.log" 2>/dev/null | tail -n 1 | tr -d '\r'; }
 field() {
   state | tr '|' '\n' | sed -n "s/^ *$1=\(.*\)/\1/p" | sed 's/ *$//' | head -n1
 }
@@ -48,7 +49,7 @@ word() { state | grep -o "$1=[^ ]*" | head -n1 | cut -d= -f2; }
 # The number at the end of a label's text ("正確 :  3"); both live counts at once.
 count_of() { field "$1" | grep -o '[0-9]*$'; }
 counts() {
-  tail -n 1 "$work/watch.log" |
+  state |
     sed -n 's/.*| 1=[^|]*[^0-9|]\([0-9][0-9]*\) *| 2=[^|]*[^0-9|]\([0-9][0-9]*\) *|.*/\1 \2/p'
 }
 counts_changed_from() {
@@ -57,6 +58,12 @@ counts_changed_from() {
   [[ -n $now && $now != "$1" ]]
 }
 shot() { import -window root "$artifacts/$1.png"; }
+# How many lines the watcher has written: a mark for what comes after it. The events after
+# a mark (focus=ID, key=down|up VK, mouse=down|up X,Y), one a line, as they happened.
+watch_lines() { wc -l <"$work/watch.log"; }
+events_after() { tail -n +"$(($1 + 1))" "$work/watch.log" | tr -d '\r' | sed -n 's/^event //p'; }
+# How many times one event happened after a mark.
+event_count() { events_after "$1" | grep -cFx -- "$2" || true; }
 
 x_session_start 1280x1024
 echo "Xvfb on $DISPLAY"
@@ -82,10 +89,9 @@ xdotool windowfocus --sync "$window" || true
 wait_for 10 eval '[[ $(word focus) == 101 ]]' || fail "Start does not have the focus at open"
 [[ $(word client) == 1005x732 ]] || fail "client area is $(word client), not 1005x732"
 [[ $(word resizable) == 0 ]] || fail "the window can be resized or maximised"
-sleep 1  # the first paint
-shot wine-e2e-open
 # The window's own picture on the X server: the client area at least, a title bar at most.
-import -window "$window" "$artifacts/wine-e2e-window.png"
+shot_when_drawn "$window" "$artifacts/wine-e2e-window.png" || fail "the window was not drawn"
+shot wine-e2e-open
 shot_size=$(identify -format '%w %h' "$artifacts/wine-e2e-window.png")
 read -r shot_width shot_height <<<"$shot_size"
 echo "the window's screenshot is ${shot_width}x${shot_height}"
@@ -151,25 +157,32 @@ xdotool key Escape
 wait_for 5 eval '[[ $(count_of 2) == $((wrong + 3)) ]]' || fail "Esc was not counted as two wrong keys"
 [[ $(count_of 1) == 1 ]] || fail "the correct count changed to $(count_of 1)"
 
-### A held key counts once: x held for a second, while the X server repeats it
+### A held key counts once: x held until the X server's repeats reach the window (the time-over
+### box's count shows it counted once, when every key has long been judged)
 xset q | grep -q "auto repeat: *on" || fail "the X server does not repeat held keys: the check would prove nothing"
+mark=$(watch_lines)
 xdotool keydown x
-sleep 1
+# The press and two repeats, however long a busy machine takes to send them.
+wait_for 15 eval '(($(event_count "$mark" "key=down 58") >= 3))' || {
+  xdotool keyup x
+  fail "the held x reached Wine $(event_count "$mark" "key=down 58") times, not repeated"
+}
 xdotool keyup x
-wait_for 5 eval '[[ $(count_of 2) == $((wrong + 4)) ]]' || fail "the held x was not counted"
-sleep 0.5
-[[ $(count_of 2) == $((wrong + 4)) ]] || fail "the held x counted $(($(count_of 2) - wrong - 3)) times"
+echo "x held: Wine had $(event_count "$mark" "key=down 58") presses of it"
+wait_for 5 eval '[[ $(count_of 2) == $((wrong + 4)) ]]' || fail "the held x was not counted once (wrong count $(count_of 2), not $((wrong + 4)))"
 
 ### The list opened with the mouse during the drill: the next tick closes it and gives the
 ### keyboard back to the key box
 read -r window_x window_y < <(xdotool getwindowgeometry "$window" |
   sed -n 's/ *Position: \([0-9]*\),\([0-9]*\).*/\1 \2/p')
-# The list may be open for less than a tick: any state the watcher wrote since the click counts.
-lines_before_click=$(wc -l <"$work/watch.log")
+# The list is open for less than a tick, too short for a state read to be sure to see it: the
+# watcher's events say that the click gave it the focus, then that the key box took it back.
+mark=$(watch_lines)
 xdotool mousemove $((window_x + 60)) $((window_y + 530)) click 1
-wait_for 5 eval 'tail -n +$((lines_before_click + 1)) "$work/watch.log" | grep -Eq "focus=103 |dropped=1"' ||
-  fail "the click did not reach the list"
-wait_for 5 eval '[[ $(word dropped) == 0 && $(word focus) == 104 ]]' ||
+wait_for 10 eval 'events_after "$mark" | grep -qx "focus=103"' ||
+  fail "the click did not reach the list (the mouse events Wine had: $(events_after "$mark" | grep '^mouse=' | xargs))"
+key_box_back() { events_after "$mark" | sed -n '/^focus=103$/,$p' | grep -qx "focus=104"; }
+wait_for 5 eval 'key_box_back && [[ $(word dropped) == 0 && $(word focus) == 104 ]]' ||
   fail "the tick did not close the list and give the key box the keyboard"
 shot wine-e2e-drill
 
@@ -178,7 +191,7 @@ wait_for $((drill_seconds + 30)) eval 'state | grep -q "box=Cangjie Drill:"' ||
   fail "the time-over box did not open"
 box=$(state | grep -o "box=.*")
 [[ $box == "box=Cangjie Drill:"*"正確 :  1"*"錯誤 :  $((wrong + 4))"* ]] ||
-  fail "the time-over box says $box"
+  fail "the time-over box says $box, not 1 correct and $((wrong + 4)) wrong (the held x once)"
 sleep 0.5
 shot wine-e2e-time-over
 xdotool key Return
@@ -193,9 +206,10 @@ expect_text 7 "使用時間：$drill_seconds 秒"
 
 ### Exit: Tab to it, Space; the program ends with status 0
 for _ in 1 2 3 4; do
-  [[ $(word focus) == 102 ]] && break
+  focus=$(word focus)
+  [[ $focus == 102 ]] && break
   xdotool key Tab
-  sleep 0.3
+  wait_for 5 eval '[[ $(word focus) != "$focus" ]]' || fail "Tab did not move the focus from $focus"
 done
 [[ $(word focus) == 102 ]] || fail "Tab did not reach Exit (focus $(word focus))"
 xdotool key space

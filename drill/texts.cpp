@@ -90,4 +90,12 @@ std::string MissingMarksMessage(std::span<const std::string> files,
     return text;
 }
 
+std::string MissingPromptNotice(std::string_view file, std::span<const std::string> folders) {
+    std::string text = "找不到或無法讀取題目圖片 ";
+    text += file;
+    text += "，練習照常進行，按對鍵仍然計分。\n找過的資料夾：";
+    for (const std::string& folder : folders) text += "\n" + folder;
+    return text;
+}
+
 }  // namespace drill

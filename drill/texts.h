@@ -51,4 +51,8 @@ std::string DurationOutOfRangeText();
 std::string MissingMarksMessage(std::span<const std::string> files,
                                 std::span<const std::string> folders);
 
+// Said in the prompt's place when its picture file is missing or unreadable; the drill goes
+// on and the key still scores.
+std::string MissingPromptNotice(std::string_view file, std::span<const std::string> folders);
+
 }  // namespace drill

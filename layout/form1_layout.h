@@ -33,5 +33,7 @@ inline constexpr Rect kLabel5 = twipsRect(240, 960, 4335, 495);   // in Frame2
 inline constexpr Rect kLabel6 = twipsRect(5160, 360, 4335, 495);  // in Frame2
 inline constexpr Rect kLabel7 = twipsRect(5160, 960, 4335, 495);  // in Frame2
 inline constexpr Rect kText1 = twipsRect(8760, 9840, 1575, 285);
+// Over the prompt, a little in from its edges: where a prompt that cannot be shown is said.
+inline constexpr Rect kPromptNotice = twipsRect(4320, 2760, 6015, 2400);
 
 }  // namespace layout

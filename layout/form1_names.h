@@ -19,6 +19,8 @@ inline constexpr char kCombo1[] = "Combo1";      // the duration list
 inline constexpr char kCommand1[] = "Command1";  // Start
 inline constexpr char kCommand2[] = "Command2";  // Exit
 inline constexpr char kFrame2[] = "Frame2";      // the results
+// Over Image3: says which prompt picture is missing, and where it was looked for.
+inline constexpr char kPromptNotice[] = "PromptNotice";
 
 // The banner and the hints, on the window.
 inline constexpr char kLabel8_0[] = "Label8(0)";  // the name under the title

@@ -21,6 +21,9 @@ inline constexpr char kStartText[] = "開始";
 inline constexpr char kExitText[] = "離開";
 inline constexpr char kLiveLabelText[] = "---";  // Label1 to Label3 before the first tick
 inline constexpr char kResultsTitle[] = "成績";
+// The boxes' buttons, as a Chinese desktop writes them whatever the desktop's language.
+inline constexpr char kOkText[] = "確定";
+inline constexpr char kCancelText[] = "取消";
 // Accessible name of the hidden key box, which has no text of its own to read out.
 inline constexpr char kKeyBoxName[] = "按鍵";
 

@@ -1,0 +1,98 @@
+// SPDX-FileCopyrightText: 2026 The Cangjie Drill developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// Form1 as the drill sees it, once for every face: the window operations the controller
+// performs, and the window's own rules: which keys reach the drill, the hold from Start to
+// the first tick, where the focus goes, the timers and their periods, the picture files, and
+// that nothing happens once the program has ended. A face hands it events already named and
+// performs what it asks through FormPlatform.
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <set>
+#include <string>
+#include <string_view>
+
+#include "drill/drill_window.h"
+#include "form/form_controls.h"
+#include "form/form_platform.h"
+#include "form/key_press.h"
+#include "form/picture_files.h"
+
+namespace drill {
+class DrillController;
+}
+
+namespace form {
+
+class DrillForm final : public drill::DrillWindow {
+public:
+    DrillForm(FormPlatform& platform, PictureFiles pictures);
+
+    // The handlers the window's events go to.
+    void connect(drill::DrillController& controller) { controller_ = &controller; }
+
+    // The face's events.
+    // Window load: asks for the marks. Call once, connected, before the window shows;
+    // afterwards ended() says whether the window gave up (the marks could not be read).
+    void load();
+    // A push button was clicked (Command1 or Command2).
+    void clicked(ControlId button);
+    // A key went down in the key box.
+    KeyOutcome keyDown(const KeyPress& key);
+    // Whether a key going to any control of the window (not to a box of its own) is dropped
+    // unseen: from a drill's Start to its first tick. Start has just disabled itself and the
+    // focus has moved on to Exit until the tick hands it to the key box; a second Enter or
+    // Space in that tenth of a second would click Exit and end the drill.
+    bool holdsKeys() const { return holding_; }
+    void timerFired(TimerId timer);
+    // The close box: ends the program at once, like Exit.
+    void closeRequested();
+    // True once the program has ended (Exit, the close box, or a failed load). No event
+    // reaches the drill after that.
+    bool ended() const { return ended_; }
+    // Whether the timer runs, as the form has set it.
+    bool timerRunning(TimerId timer) const;
+
+    // drill::DrillWindow
+    int comboListIndex() const override;
+    void setStartEnabled(bool enabled) override;
+    void focusKeyBox() override;
+    void setKeyBoxText(std::string_view text) override;
+    void setLabelText(drill::Label label, std::string_view text) override;
+    bool isClockTimerEnabled() const override { return clockRunning_; }
+    void setClockTimerEnabled(bool enabled) override;
+    void setMarkTimerEnabled(bool enabled) override;
+    void setCorrectMarkVisible(bool visible) override;
+    void setWrongMarkVisible(bool visible) override;
+    std::optional<std::string> loadMarkPictures() override;
+    void showPromptPicture(std::string_view pictureName) override;
+    void showMessageBox(std::string_view text, drill::MessageStyle style,
+                        std::string_view title) override;
+    std::string showInputBox(std::string_view prompt, std::string_view title) override;
+    void endProgram() override;
+
+private:
+    class OpenBox;
+    // Calls a handler of the controller, unless the program has ended.
+    template <typename Handler, typename... Args>
+    void route(Handler handler, Args... args);
+    void setTimer(TimerId timer, bool& running, bool enabled);
+    void showNotice(bool shown);
+
+    FormPlatform& platform_;
+    PictureFiles pictures_;
+    drill::DrillController* controller_ = nullptr;
+    bool clockRunning_ = false;  // Timer1: the drill's running flag
+    bool markRunning_ = false;   // Timer2
+    bool holding_ = false;
+    bool noticeShown_ = false;
+    int boxesOpen_ = 0;
+    bool ended_ = false;
+    // The prompt pictures already told of as missing or unreadable: once each a run.
+    std::set<std::string, std::less<>> toldPictures_;
+};
+
+}  // namespace form

@@ -1,0 +1,85 @@
+// SPDX-FileCopyrightText: 2026 The Cangjie Drill developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// Where a label's text breaks into lines, the same in every face: at a blank or between two
+// Chinese characters, never before closing or after opening punctuation. Faces measure; this
+// decides. Works on UTF-16 code units (QString, Windows' wide text, JavaScript strings).
+#pragma once
+
+#include <optional>
+#include <string_view>
+#include <vector>
+
+namespace form {
+
+constexpr bool isIdeograph(char32_t c) {
+    return (c >= 0x2E80 && c <= 0x9FFF) || (c >= 0xF900 && c <= 0xFAFF) ||
+           (c >= 0xFF00 && c <= 0xFFEF);
+}
+
+// Marks that never start a line (closing punctuation), and ones that never end one.
+constexpr bool closesLine(char32_t c) {
+    return std::u32string_view(
+               U",.;:!?)]}\u3001\u3002\uFF0C\uFF1A\uFF1B\uFF01\uFF1F\u300D\u300F\uFF09")
+               .find(c) != std::u32string_view::npos;
+}
+constexpr bool opensLine(char32_t c) {
+    return std::u32string_view(U"([{\"\u300C\u300E\uFF08").find(c) != std::u32string_view::npos;
+}
+
+// May a line break come between the two characters?
+constexpr bool breakBetween(char32_t before, char32_t after) {
+    if (before == U' ') return after != U' ';
+    if (closesLine(after) || opensLine(before)) return false;
+    return isIdeograph(before) || isIdeograph(after);
+}
+
+template <typename Char>
+constexpr std::basic_string_view<Char> trimmedRight(std::basic_string_view<Char> line) {
+    while (!line.empty() && line.back() == Char(' ')) line.remove_suffix(1);
+    return line;
+}
+
+// The lines the text takes in the given width, blanks at their ends dropped; widthOf measures
+// a piece of the text in the face it is drawn in. A run wider than the line that cannot be
+// broken goes on a line of its own (and the face cuts it off at the right).
+template <typename Char, typename Measure>
+std::vector<std::basic_string_view<Char>> wrappedLines(std::basic_string_view<Char> text,
+                                                       double width, const Measure& widthOf) {
+    std::vector<std::basic_string_view<Char>> lines;
+    while (!text.empty()) {
+        std::size_t lastBreak = 0;  // the longest start of the text that fits and may end a line
+        std::size_t end = 1;
+        for (; end <= text.size(); ++end) {
+            if (end < text.size() && !breakBetween(static_cast<char32_t>(text[end - 1]),
+                                                   static_cast<char32_t>(text[end])))
+                continue;
+            if (widthOf(trimmedRight(text.substr(0, end))) > width) break;
+            lastBreak = end;
+        }
+        // Nothing fits: the first unbreakable run goes alone.
+        if (lastBreak == 0) lastBreak = end > text.size() ? text.size() : end;
+        lines.push_back(trimmedRight(text.substr(0, lastBreak)));
+        text.remove_prefix(lastBreak);
+        while (!text.empty() && text.front() == Char(' ')) text.remove_prefix(1);
+    }
+    return lines;
+}
+
+// Where a label's lines begin and step, in pixels, for a face's metrics: from the top of the
+// rectangle, one line height apart, or one em apart where the label sets its step in ems.
+// Chinese characters fill the em square, from 0.88 em above their baseline to 0.12 em below,
+// so a tight line's baseline lies 0.88 em below its top.
+struct LineSteps {
+    double baseline;  // from a line's top
+    double step;      // from one line's top to the next
+};
+
+constexpr LineSteps lineSteps(double em, double ascent, double lineHeight,
+                              std::optional<double> stepInEms) {
+    if (stepInEms) return {em * 0.88, em * *stepInEms};
+    return {ascent, lineHeight};
+}
+
+}  // namespace form

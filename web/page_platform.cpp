@@ -66,7 +66,9 @@ EM_JS(void, page_set_visible, (int id, int visible), {
     CangjieFace.setVisible(id, !!visible);
 });
 EM_JS(void, page_set_picture, (int id, const std::uint8_t* rgba, int width, int height), {
-    CangjieFace.setPicture(id, rgba ? HEAPU8.slice(rgba, rgba + 4 * width * height) : null,
+    // A view of the program's memory, not a copy: the canvas copies the pixels it is given.
+    CangjieFace.setPicture(id, rgba ? new Uint8ClampedArray(HEAPU8.buffer, rgba,
+                                                            4 * width * height) : null,
                            width, height);
 });
 EM_JS(int, page_list_index, (), { return CangjieFace.listIndex(); });

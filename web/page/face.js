@@ -182,7 +182,7 @@ class PageFace {
     canvas.height = height;
     if (rgba) {
       canvas.getContext('2d').putImageData(
-        new ImageData(new Uint8ClampedArray(rgba.buffer), width, height), 0, 0);
+        new ImageData(rgba, width, height), 0, 0);
     }
   }
 
@@ -302,18 +302,12 @@ class PageFace {
     const lines = (pointer) => UTF8ToString(Module[pointer]()).split('\n').filter(Boolean);
     const faces = lines('_web_face_files').map((line) => line.split('\t'));
     this.families = faces.map(([family]) => family);
+    // The pictures are in the program's file system already (cangjie-drill.data).
     const fonts = faces.map(async ([family, file]) => {
       const font = new FontFace(family, `url(faces/${encodeURIComponent(file)})`);
       document.fonts.add(await font.load());
     });
-    // Every picture is fetched now, so the page goes on working offline.
-    FS.mkdir('/pic');
-    const pictures = lines('_web_picture_files').map(async (name) => {
-      const response = await fetch(`pic/${encodeURIComponent(name)}`);
-      if (!response.ok) return;  // the form tells of a missing picture when it needs it
-      FS.writeFile(`/pic/${name}`, new Uint8Array(await response.arrayBuffer()));
-    });
-    await Promise.all([...fonts, ...pictures]);
+    await Promise.all(fonts);
     this.holdKeys();
     Module._web_start();
     if (Module._web_ended() === 1) return;
@@ -376,15 +370,10 @@ class BackgroundCanvas {
 const CangjieFace = new PageFace(document.getElementById('Form1'),
                                  document.getElementById('box'));
 
-// emscripten's module reads this object when its script runs.
+// emscripten's module reads this object when its script (cangjie-drill.js, after this one)
+// runs.
 var Module = {
   onRuntimeInitialized() {
     CangjieFace.start().catch((error) => console.error(error));
   },
 };
-
-{
-  const program = document.createElement('script');
-  program.src = 'cangjie-drill.js';
-  document.head.append(program);
-}

@@ -13,21 +13,15 @@ time-over box and the results, Exit, and that the console saw no error. Saves sc
 """
 
 import argparse
-import contextlib
-import functools
-import http.server
 import json
-import os
 import re
 import subprocess
 import sys
 import tempfile
-import threading
 import time
 from pathlib import Path
 
-from selenium import webdriver
-from selenium.webdriver.chrome.service import Service
+import chromium_session
 from selenium.webdriver.common.by import By
 from selenium.webdriver.common.keys import Keys
 from selenium.webdriver.support.ui import WebDriverWait
@@ -41,59 +35,14 @@ def check(condition, what):
         FAILURES.append(what)
 
 
-@contextlib.contextmanager
-def served(folder):
-    """The folder on a free port of localhost, as any static web server serves it."""
-    handler = functools.partial(QuietHandler, directory=str(folder))
-    server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler)
-    thread = threading.Thread(target=server.serve_forever, daemon=True)
-    thread.start()
-    try:
-        yield f"http://127.0.0.1:{server.server_address[1]}/"
-    finally:
-        server.shutdown()
-
-
-class QuietHandler(http.server.SimpleHTTPRequestHandler):
-    def log_message(self, *args):
-        pass
-
-
-def fontconfig_without_fonts(work):
-    """A fontconfig that sees one Latin face (DejaVu) and no other, proved with fc-list."""
-    config = work / "fonts.conf"
-    config.write_text(f"""<?xml version="1.0"?>
-<!DOCTYPE fontconfig SYSTEM "urn:fontconfig:fonts.dtd">
-<fontconfig>
-  <dir>/usr/share/fonts/truetype/dejavu</dir>
-  <cachedir>{work}/fontcache</cachedir>
-</fontconfig>
-""")
-    env = {**os.environ, "FONTCONFIG_FILE": str(config)}
-    seen = subprocess.run(["fc-list", "--format", "%{family}\n"], env=env, check=True,
-                          capture_output=True, text=True).stdout.splitlines()
-    chinese = subprocess.run(["fc-list", ":lang=zh-tw", "family"], env=env, check=True,
-                             capture_output=True, text=True).stdout.strip()
-    system_chinese = subprocess.run(["fc-list", ":lang=zh-tw", "family"], check=True,
-                                    capture_output=True, text=True).stdout.strip()
-    check(bool(seen) and not chinese,
-          f"the browser's fontconfig sees {len(seen)} Latin faces and no Chinese one "
-          f"(the system's sees {len(system_chinese.splitlines())} Chinese families)")
+def check_no_chinese_font(work):
+    config, seen, chinese = chromium_session.fontconfig_without_chinese(work)
+    system = subprocess.run(["fc-list", ":lang=zh-tw", "family"], check=True,
+                            capture_output=True, text=True).stdout.splitlines()
+    check(bool(seen) and not chinese and bool(system),
+          f"the browser's fontconfig sees {len(seen)} Latin families and no Chinese one "
+          f"(the system's sees {len(system)} Chinese families)")
     return config
-
-
-def start_chromium(work, config, scale):
-    options = webdriver.ChromeOptions()
-    options.binary_location = "/usr/bin/chromium"
-    for arg in ("--headless=new", "--no-sandbox", "--disable-gpu",
-                "--disable-background-networking", "--disable-component-update",
-                "--disable-sync", "--no-first-run", "--disable-default-apps",
-                f"--user-data-dir={work / f'profile-{scale}'}",
-                f"--force-device-scale-factor={scale}", "--window-size=1200,1000"):
-        options.add_argument(arg)
-    options.set_capability("goog:loggingPrefs", {"browser": "ALL"})
-    service = Service("/usr/bin/chromedriver", env={**os.environ, "FONTCONFIG_FILE": str(config)})
-    return webdriver.Chrome(service=service, options=options)
 
 
 class Page:
@@ -334,11 +283,11 @@ def main():
     table = json.loads(subprocess.run([args.node, args.form_table], check=True,
                                       capture_output=True, text=True).stdout)
 
-    with tempfile.TemporaryDirectory() as work_dir, served(args.site) as url:
+    with tempfile.TemporaryDirectory() as work_dir, chromium_session.served(args.site) as url:
         work = Path(work_dir)
-        config = fontconfig_without_fonts(work)
+        config = check_no_chinese_font(work)
         for scale, run in ((1, "drill"), (1, "typed"), (2, "drill")):
-            driver = start_chromium(work, config, scale)
+            driver = chromium_session.start_chromium(work, config, scale, run)
             try:
                 driver.get(url)
                 page = Page(driver)

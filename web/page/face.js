@@ -153,7 +153,12 @@ class PageFace {
   }
 
   measure(id, text) {
-    this.measurer.font = this.font(this.controls.get(id).spec);
+    // A label is measured piece by piece; its font is parsed once.
+    const font = this.font(this.controls.get(id).spec);
+    if (this.measuredFont !== font) {
+      this.measurer.font = font;
+      this.measuredFont = font;
+    }
     return this.measurer.measureText(text).width;
   }
 
@@ -299,6 +304,8 @@ class PageFace {
   }
 
   async start() {
+    // The stages of the start, for the benchmark's breakdown (User Timing; nothing leaves).
+    performance.mark('drill-runtime');
     const lines = (pointer) => UTF8ToString(Module[pointer]()).split('\n').filter(Boolean);
     const faces = lines('_web_face_files').map((line) => line.split('\t'));
     this.families = faces.map(([family]) => family);
@@ -308,8 +315,10 @@ class PageFace {
       document.fonts.add(await font.load());
     });
     await Promise.all(fonts);
+    performance.mark('drill-faces');
     this.holdKeys();
     Module._web_start();
+    performance.mark('drill-built');
     if (Module._web_ended() === 1) return;
     this.root.classList.remove('loading');
     this.root.removeAttribute('aria-busy');

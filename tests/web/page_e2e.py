@@ -194,11 +194,26 @@ def drill(page, artifacts, table, scale):
     page.wait("the information box closed", lambda: not page.box_open())
     check(page.text("Label1") == "---", "F12 before a drill counts nothing")
 
-    # Space on Start, where the focus goes back to.
+    # Tab and Shift+Tab outside a drill move the focus by the form's order.
     page.js("document.getElementById('Command1').focus()")
+    page.key("Tab", "Tab", 9)
+    on_exit = page.focused()
+    page.driver.execute_cdp_cmd("Input.dispatchKeyEvent", {
+        "type": "rawKeyDown", "code": "Tab", "key": "Tab", "windowsVirtualKeyCode": 9,
+        "modifiers": 8})
+    page.driver.execute_cdp_cmd("Input.dispatchKeyEvent", {
+        "type": "keyUp", "code": "Tab", "key": "Tab", "windowsVirtualKeyCode": 9, "modifiers": 8})
+    check(on_exit == "Command2" and page.focused() == "Command1",
+          f"Tab moves from Start to Exit, Shift+Tab back: {on_exit}, {page.focused()}")
+
+    # A double Space on Start: the second comes before the first tick, with the focus on
+    # Exit, and is dropped.
+    page.key("Space", " ", 32, " ")
     page.key("Space", " ", 32, " ")
     started = page.wait("the first tick", lambda: page.text("Label1").startswith("正確"))
-    check(started and page.focused() == "Text1", f"Space on Start starts a drill; the key box has the focus: {page.focused()}")
+    check(started and page.js("return document.body.dataset.state") == "ready",
+          "a double Space on Start starts a drill and does not click Exit")
+    check(page.focused() == "Text1", f"the key box has the focus: {page.focused()}")
     check(page.js("return document.getElementById('Command1').disabled"), "Start is disabled during the drill")
     check(page.picture() != "", "a prompt is shown")
 
@@ -206,6 +221,12 @@ def drill(page, artifacts, table, scale):
     check(letter is not None, f"the picture's letter ({letter}) scores one, {misses} wrong keys one error each: {counts}")
     check(page.visible("Image1"), "the correct mark shows")
     page.driver.find_element(By.ID, "Form1").screenshot(str(artifacts / "page-drill.png"))
+
+    correct, wrong = page.counts()
+    page.key("Tab", "Tab", 9)
+    page.wait("Tab judged", lambda: page.counts() == (correct, wrong + 1), timeout=5)
+    check(page.counts() == (correct, wrong + 1) and page.focused() == "Text1",
+          f"Tab during a drill is a wrong key, and the key box keeps the focus: {page.counts()}")
 
     correct, wrong = page.counts()
     page.key("Escape", "Escape", 27)
@@ -266,6 +287,24 @@ def typed_drill(page, artifacts):
           f"the results frame: {[page.text(f'Label{n}') for n in range(4, 8)]}")
     check(not page.js("return document.getElementById('Command1').disabled"), "Start is enabled again")
     page.driver.find_element(By.ID, "Form1").screenshot(str(artifacts / "page-results.png"))
+
+    # The drill runs out while F12's box is open: the time-over box comes once it is closed.
+    page.driver.find_element(By.ID, "Command1").click()
+    page.wait("the length box", page.box_open)
+    field.send_keys("1")
+    field.send_keys(Keys.ENTER)
+    page.wait("the first tick", lambda: page.focused() == "Text1")
+    page.key("F12", "F12", 123)
+    page.wait("the information box", page.box_open)
+    page.wait("the drill run out", lambda: page.number("Label3") == 0)
+    check("Program Last Modified" in page.box_text(),
+          "the information box stays while the drill runs out")
+    page.key("Enter", "Enter", 13, "\r")
+    page.wait("the time-over box after it", lambda: "TIME OVER" in page.box_text())
+    page.key("Enter", "Enter", 13, "\r")
+    page.wait("the results", lambda: page.number("Label7") == 1 and not page.box_open())
+    check(page.number("Label7") == 1 and not page.box_open(),
+          f"then the time-over box, and the results: {page.text('Label7')}")
 
 
 def console_errors(driver):

@@ -26,6 +26,7 @@ std::string windowTexts() {
           std::string_view(window::kEscHint), std::string_view(window::kDurationHint),
           std::string_view(window::kStartText), std::string_view(window::kExitText),
           std::string_view(window::kLiveLabelText), std::string_view(window::kResultsTitle),
+          std::string_view(window::kOkText), std::string_view(window::kCancelText),
           std::string_view(window::kKeyBoxName)}) {
         out += text;
     }
@@ -62,6 +63,7 @@ std::string drillTexts() {
     out += drill::DurationOutOfRangeText();
     // Its file names are the marks' own, in ASCII; its folders are the user's.
     out += drill::MissingMarksMessage({}, {});
+    out += drill::MissingPromptNotice({}, {});
     return out;
 }
 

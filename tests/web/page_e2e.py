@@ -143,6 +143,27 @@ def check_faces(page):
             loaded: [...document.fonts].filter(f => f.status === 'loaded').map(f => f.family),
         };""")
     check(len(result["loaded"]) == 3, f"the three built-in faces loaded: {result['loaded']}")
+    # Every character the window and its boxes write, in the face it is written in: with no
+    # system font to fall back on, one the face lacks is drawn as the missing-glyph box.
+    missing = page.js("""
+        const draw = (font, text) => {
+            const c = document.createElement('canvas'); c.width = 48; c.height = 48;
+            const g = c.getContext('2d'); g.font = font; g.fillText(text, 4, 36);
+            return Array.from(g.getImageData(0, 0, 48, 48).data).join(',');
+        };
+        const shown = [...document.querySelectorAll('#Form1 .label, #Form1 .button, .frame-title, #box button')];
+        const texts = shown.map(e => [getComputedStyle(e).fontFamily, e.textContent]);
+        for (const o of document.querySelectorAll('#Combo1 option'))
+            texts.push([getComputedStyle(o.parentElement).fontFamily, o.textContent]);
+        const out = [];
+        for (const [family, text] of texts) {
+            const font = '32px ' + family;
+            const none = draw(font, '\ue000');
+            for (const ch of new Set(text.replace(/\s/g, '')))
+                if (draw(font, ch) === none) out.push(ch);
+        }
+        return [...new Set(out)].join('');""")
+    check(not missing, f"the built-in faces have every character the window writes: missing {missing!r}")
     check(result["builtIn"], "the built-in Ming face draws 正 and 確 apart")
     check(not result["system"],
           "the system's sans-serif draws 正 and 確 alike (a missing-glyph box): no CJK font")

@@ -66,6 +66,8 @@ class PageFace {
   setWindow(width, height, caption, ok, cancel) {
     document.title = caption;
     this.buttons = { ok, cancel };
+    this.box.querySelector('.box-ok').textContent = ok;
+    this.box.querySelector('.box-cancel').textContent = cancel;
     this.root.style.width = `${width}px`;
     this.root.style.height = `${height}px`;
     const canvas = document.createElement('canvas');

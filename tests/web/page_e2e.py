@@ -286,7 +286,13 @@ def drill(page, artifacts, table, scale):
 
 
 def typed_drill(page, artifacts):
-    """A 5-second drill typed into the length box, to its time-over box and results."""
+    """A 5-second drill typed into the length box, to its time-over box and results, with
+    the network gone: the page needs nothing more once it is loaded."""
+    page.driver.execute_cdp_cmd("Network.enable", {})
+    page.driver.execute_cdp_cmd("Network.emulateNetworkConditions", {
+        "offline": True, "latency": 0, "downloadThroughput": -1, "uploadThroughput": -1})
+    page.js("window.requestsAfterLoad = 0; new PerformanceObserver(l => "
+            "{ window.requestsAfterLoad += l.getEntries().length; }).observe({type: 'resource'});")
     page.js("const l = document.getElementById('Combo1'); l.selectedIndex = l.options.length - 1;")
     page.driver.find_element(By.ID, "Command1").click()
     page.wait("the length box", page.box_open)
@@ -307,6 +313,8 @@ def typed_drill(page, artifacts):
     check(page.text("Label4").startswith("正確字數") and page.number("Label7") == 5,
           f"the results frame: {[page.text(f'Label{n}') for n in range(4, 8)]}")
     check(not page.js("return document.getElementById('Command1').disabled"), "Start is enabled again")
+    check(page.js("return window.requestsAfterLoad") == 0,
+          "offline, the drill ran to its results and asked for nothing")
     page.driver.find_element(By.ID, "Form1").screenshot(str(artifacts / "page-results.png"))
 
     # The drill runs out while F12's box is open: the time-over box comes once it is closed.

@@ -273,11 +273,8 @@ class PageFace {
     document.body.dataset.state = 'ended';
   }
 
-  // Calls the program, unless it has ended.
-  call(name, ...args) {
-    if (document.body.dataset.state === 'ended') return 0;
-    return Module[name](...args);
-  }
+  // Calls the program; once it has ended, the form itself lets nothing more through.
+  call(name, ...args) { return Module[name](...args); }
 
   keyDown(event) {
     const code = kKeyCodes[event.code] ?? event.keyCode;

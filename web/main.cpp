@@ -3,7 +3,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The drill in a page: the form and the controller, and the events the page's script names
-// for them. The page calls web_start once the pictures are in the virtual file system.
+// for them. The page calls web_start once the runtime is up and the faces are loaded.
 #include <emscripten.h>
 
 #include <memory>
@@ -12,8 +12,6 @@
 #include "drill/build_stamp.h"
 #include "drill/drill_clock.h"
 #include "drill/drill_controller.h"
-#include "drill/mark_pictures.h"
-#include "drill/prompt_table.h"
 #include "drill/random_source.h"
 #include "faces/built_in_faces.h"
 #include "form/drill_form.h"
@@ -22,8 +20,8 @@
 
 namespace {
 
-// The pictures live in pic/ beside the page; the script copies them into the same folder of
-// the program's virtual file system, at its root.
+// The program's folder in its virtual file system: the loader unpacks the pictures into pic/
+// there (cangjie-drill.data), where the form looks for them as beside any program.
 constexpr char kProgramFolder[] = "/";
 
 struct Drill {
@@ -42,24 +40,6 @@ std::unique_ptr<Drill>& theDrill() {
 }  // namespace
 
 extern "C" {
-
-// The picture files the page fetches for the program, one name a line, suffix included.
-EMSCRIPTEN_KEEPALIVE const char* web_picture_files() {
-    static const std::string names = [] {
-        std::string all;
-        for (const std::string_view name :
-             {drill::kCorrectMarkPicture, drill::kIncorrectMarkPicture}) {
-            all.append(name).append(form::kPictureSuffix).append("\n");
-        }
-        for (int n = 1; n <= drill::PromptTable::kSize; ++n) {
-            all.append(drill::PromptTable::at(n).pictureName)
-                .append(form::kPictureSuffix)
-                .append("\n");
-        }
-        return all;
-    }();
-    return names.c_str();
-}
 
 // The built-in faces the page loads before the window is built, in the order of the form's
 // faces (Ming, Kai, Banner): one "family<TAB>file" a line.

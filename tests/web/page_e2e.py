@@ -238,9 +238,18 @@ def drill(page, artifacts, table, scale):
     check(page.js("return document.getElementById('Command1').disabled"), "Start is disabled during the drill")
     check(page.picture() != "", "a prompt is shown")
 
+    # The marks are hidden again at the end of the mark timer's period: each showing is
+    # recorded as it happens.
+    page.js("""window.marksShown = [];
+        const watch = new MutationObserver(changes => { for (const c of changes)
+            if (!c.target.classList.contains('hidden')) window.marksShown.push(c.target.id); });
+        for (const id of ['Image1', 'Image2'])
+            watch.observe(document.getElementById(id), {attributes: true, attributeFilter: ['class']});""")
     letter, misses, counts = find_correct_letter(page)
     check(letter is not None, f"the picture's letter ({letter}) scores one, {misses} wrong keys one error each: {counts}")
-    check(page.visible("Image1"), "the correct mark shows")
+    shown = page.js("return window.marksShown")
+    check("Image1" in shown and ("Image2" in shown or misses == 0),
+          f"the correct mark shows, and the incorrect one after a wrong key: {shown}")
     page.driver.find_element(By.ID, "Form1").screenshot(str(artifacts / "page-drill.png"))
 
     correct, wrong = page.counts()

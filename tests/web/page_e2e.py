@@ -18,7 +18,6 @@ import re
 import subprocess
 import sys
 import tempfile
-import time
 from pathlib import Path
 
 import chromium_session
@@ -288,10 +287,8 @@ def drill(page, artifacts, table, scale):
     # Exit ends the drill: the window stays, ended.
     page.driver.find_element(By.ID, "Command2").click()
     page.wait("the ended window", lambda: page.js("return document.body.dataset.state") == "ended")
-    remaining = page.text("Label3")
-    time.sleep(0.3)  # no tick may come after the end: the label must not move
-    check(page.text("Label3") == remaining and page.js("return document.getElementById('Form1').inert"),
-          "Exit ends the program: the clock stops and the window takes nothing more")
+    check(page.js("return CangjieFace.timers.size === 0 && document.getElementById('Form1').inert"),
+          "Exit ends the program: no timer runs and the window takes nothing more")
 
 
 def typed_drill(page, artifacts):

@@ -98,7 +98,7 @@ EM_ASYNC_JS(char*, page_run_input_box, (const char* prompt, int length, const ch
 EM_JS(void, page_warn, (const char* line, int length), {
     console.warn(UTF8ToString(line, length));
 });
-EM_JS(void, page_close, (), { CangjieFace.close(); });
+EM_JS(void, page_end, (), { CangjieFace.end(); });
 // clang-format on
 
 namespace web {
@@ -264,6 +264,6 @@ std::string PagePlatform::runInputBox(std::string_view prompt, std::string_view 
 
 void PagePlatform::warn(std::string_view line) { page_warn(line.data(), lengthOf(line)); }
 
-void PagePlatform::close() { page_close(); }
+void PagePlatform::end() { page_end(); }
 
 }  // namespace web

@@ -33,7 +33,7 @@ public:
                        std::string_view title) override;
     std::string runInputBox(std::string_view prompt, std::string_view title) override;
     void warn(std::string_view line) override;
-    void close() override;
+    void end() override;
 
 private:
     // A page cannot wait for a box inside another box's wait (the C++ stack waits once);

@@ -266,7 +266,7 @@ class PageFace {
 
   // The program has ended: a page cannot close itself, so the window stays as it was and
   // takes nothing more.
-  close() {
+  end() {
     for (const id of [...this.timers.keys()]) this.stopTimer(id);
     this.root.classList.add('ended');
     this.root.inert = true;

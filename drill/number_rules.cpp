@@ -8,7 +8,10 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <iomanip>
 #include <limits>
+#include <locale>
+#include <sstream>
 #include <string>
 
 namespace drill {
@@ -25,14 +28,38 @@ struct Decimal {
     int exponent = 0;
 };
 
-// x written with 15 significant digits. Locale-independent, unlike printf.
+// Doubles to text and back in C's notation, whatever locale the toolkit set (the user's may
+// write a decimal comma, which printf and strtod would follow): streams in the classic
+// locale, correctly rounded on every standard library the drill is built with. The
+// floating-point std::to_chars and std::from_chars would do, but not every library has them
+// (the WebAssembly build's libc++ has neither).
+std::string scientificText(double x, int decimals) {
+    std::ostringstream out;
+    out.imbue(std::locale::classic());
+    out << std::scientific << std::setprecision(decimals) << x;
+    return std::move(out).str();
+}
+
+// The correctly rounded double of a decimal text ("-12.5e3"); an infinity when it is too
+// large, zero or the nearest denormal when it is too small.
+double readDouble(const std::string& text) {
+    std::istringstream in(text);
+    in.imbue(std::locale::classic());
+    double value = 0.0;
+    in >> value;
+    // A text too large fails: libstdc++ then gives the largest double, libc++ an infinity.
+    if (in.fail() && std::abs(value) >= std::numeric_limits<double>::max()) {
+        return std::copysign(std::numeric_limits<double>::infinity(), value);
+    }
+    return value;
+}
+
+// x written with 15 significant digits.
 Decimal toDecimal(double x) {
     Decimal d;
     if (x == 0.0 || !std::isfinite(x)) return d;
-    std::array<char, 64> buf{};
-    const auto result = std::to_chars(buf.data(), buf.data() + buf.size(), x,
-                                      std::chars_format::scientific, kSignificantDigits - 1);
-    std::string_view text(buf.data(), static_cast<std::size_t>(result.ptr - buf.data()));
+    const std::string written = scientificText(x, kSignificantDigits - 1);
+    std::string_view text(written);
     if (text.front() == '-') {
         d.negative = true;
         text.remove_prefix(1);
@@ -68,11 +95,8 @@ std::string plainText(const Decimal& d) {
 
 double toDouble(const Decimal& d) {
     if (d.digits.empty()) return 0.0;
-    const std::string text = (d.negative ? "-" : "") + d.digits + "e" +
-                             std::to_string(d.exponent - static_cast<int>(d.digits.size()) + 1);
-    double value = 0.0;
-    std::from_chars(text.data(), text.data() + text.size(), value);
-    return value;
+    return readDouble((d.negative ? "-" : "") + d.digits + "e" +
+                      std::to_string(d.exponent - static_cast<int>(d.digits.size()) + 1));
 }
 
 bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\n'; }
@@ -217,13 +241,10 @@ private:
     std::size_t i_ = 0;
 };
 
-// The sign, digits and decimal point of a number, ready for from_chars, and where its first
-// significant digit stands, to tell overflow from underflow.
+// The sign, digits and decimal point of a number.
 struct Mantissa {
     std::string text;
     bool anyDigit = false;
-    int integerDigits = 0;  // from the first significant one
-    int fractionZeros = 0;  // before the first significant one
 };
 
 Mantissa readMantissa(Cursor& at) {
@@ -232,19 +253,13 @@ Mantissa readMantissa(Cursor& at) {
         if (at.take() == '-') m.text += '-';
     }
     while (at.atDigit()) {
-        const char c = at.take();
-        if (m.integerDigits > 0 || c != '0') ++m.integerDigits;
-        m.text += c;
+        m.text += at.take();
         m.anyDigit = true;
     }
     if (!at.at('.')) return m;
     m.text += at.take();
-    bool significant = false;
     while (at.atDigit()) {
-        const char c = at.take();
-        significant = significant || c != '0';
-        if (!significant) ++m.fractionZeros;
-        m.text += c;
+        m.text += at.take();
         m.anyDigit = true;
     }
     return m;
@@ -263,19 +278,6 @@ long long readExponent(Cursor& at) {
         if (exponent < 100000) exponent = exponent * 10 + digit;
     }
     return negative ? -exponent : exponent;
-}
-
-// The correctly rounded double from_chars gives, or the infinity or zero it was out of range
-// for.
-double toNumber(const Mantissa& m, long long exponent) {
-    const std::string number = m.text + 'e' + std::to_string(exponent);
-    double value = 0.0;
-    const auto [ptr, ec] = std::from_chars(number.data(), number.data() + number.size(), value);
-    if (ec != std::errc::result_out_of_range) return value;
-    const long long magnitude10 =
-        m.integerDigits > 0 ? exponent + m.integerDigits : exponent - m.fractionZeros;
-    const double magnitude = magnitude10 > 0 ? std::numeric_limits<double>::infinity() : 0.0;
-    return number.front() == '-' ? -magnitude : magnitude;
 }
 
 }  // namespace
@@ -321,7 +323,7 @@ double LeadingNumber(std::string_view typed) {
     const Mantissa mantissa = readMantissa(at);
     if (!mantissa.anyDigit) return 0.0;
     if (seen.rightToLeft) return kUnreadable;
-    return toNumber(mantissa, readExponent(at));
+    return readDouble(mantissa.text + 'e' + std::to_string(readExponent(at)));
 }
 
 std::optional<std::int16_t> SecondsToTicks(double seconds) {

@@ -4,7 +4,7 @@
 
 #include "drill/random_source.h"
 
-#include <bit>
+#include <cstring>
 
 namespace drill {
 namespace {
@@ -25,7 +25,12 @@ TimeSeededRandom::TimeSeededRandom(std::uint64_t initialState) : state_(initialS
 void TimeSeededRandom::reseed(double seed) {
     // Stir the seed into the state rather than replacing it: the clock can read the same
     // twice in a row, and the next draw must still be fresh.
-    state_ = mix(state_ ^ mix(std::bit_cast<std::uint64_t>(seed) + kGoldenGamma));
+    // The seed's bits, copied rather than std::bit_cast, which not every standard library the
+    // drill is built with has yet.
+    std::uint64_t bits = 0;
+    static_assert(sizeof bits == sizeof seed);
+    std::memcpy(&bits, &seed, sizeof bits);
+    state_ = mix(state_ ^ mix(bits + kGoldenGamma));
 }
 
 double TimeSeededRandom::next() {

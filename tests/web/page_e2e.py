@@ -1,0 +1,385 @@
+#!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 The Cangjie Drill developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
+"""The drill's page end to end in Debian's headless Chromium, with no system font that has a
+Chinese character: served from the built folder on localhost, driven with real key events
+(the DevTools protocol's, which the page receives as trusted KeyboardEvents).
+
+Checks the controls' places against the form's table, Space on Start, a correct and a wrong
+key, Esc, F12 and its box, a key of a Russian layout, a 5-second typed drill to its
+time-over box and the results, Exit, and that the console saw no error. Saves screenshots.
+"""
+
+import argparse
+import json
+import re
+import subprocess
+import sys
+import tempfile
+from pathlib import Path
+
+import chromium_session
+from selenium.webdriver.common.by import By
+from selenium.webdriver.common.keys import Keys
+from selenium.webdriver.support.ui import WebDriverWait
+
+FAILURES = []
+
+
+def check(condition, what):
+    print(("ok   " if condition else "FAIL ") + what, flush=True)
+    if not condition:
+        FAILURES.append(what)
+
+
+def check_no_chinese_font(work):
+    config, seen, chinese = chromium_session.fontconfig_without_chinese(work)
+    system = subprocess.run(["fc-list", ":lang=zh-tw", "family"], check=True,
+                            capture_output=True, text=True).stdout.splitlines()
+    check(bool(seen) and not chinese and bool(system),
+          f"the browser's fontconfig sees {len(seen)} Latin families and no Chinese one "
+          f"(the system's sees {len(system)} Chinese families)")
+    return config
+
+
+class Page:
+    def __init__(self, driver):
+        self.driver = driver
+
+    def js(self, script, *args):
+        return self.driver.execute_script(script, *args)
+
+    def wait(self, what, condition, timeout=20):
+        try:
+            WebDriverWait(self.driver, timeout, poll_frequency=0.02).until(lambda d: condition())
+            return True
+        except Exception:
+            check(False, f"waited {timeout} s for {what}")
+            return False
+
+    def text(self, name):
+        return self.js("return document.getElementById(arguments[0]).textContent", name)
+
+    def number(self, name):
+        found = re.search(r"-?\d+(\.\d+)?", self.text(name))
+        return float(found.group()) if found else None
+
+    def focused(self):
+        return self.js("return document.activeElement && document.activeElement.id")
+
+    def box_open(self):
+        return self.js("return document.getElementById('box').open")
+
+    def box_text(self):
+        return self.js("return document.querySelector('#box .box-text').textContent")
+
+    def visible(self, name):
+        return self.js("return !document.getElementById(arguments[0]).classList.contains('hidden')",
+                       name)
+
+    def key(self, code, key, vk, text=""):
+        """One press and release of a key at its place (code), as the layout names it (key)."""
+        for kind in ("keyDown" if text else "rawKeyDown", "keyUp"):
+            params = {"type": kind, "code": code, "key": key, "windowsVirtualKeyCode": vk,
+                      "nativeVirtualKeyCode": vk}
+            if text and kind == "keyDown":
+                params.update(text=text, unmodifiedText=text)
+            self.driver.execute_cdp_cmd("Input.dispatchKeyEvent", params)
+
+    def letter(self, letter):
+        self.key(f"Key{letter}", letter.lower(), ord(letter), letter.lower())
+
+    def counts(self):
+        return self.number("Label1"), self.number("Label2")
+
+    def picture(self):
+        """The prompt's pixels, as the page holds them."""
+        return self.js("""const c = document.getElementById('Image3');
+            if (!c.width) return '';
+            const d = c.getContext('2d').getImageData(0, 0, c.width, c.height).data;
+            let h = 0; for (let i = 0; i < d.length; i += 7) h = (h * 31 + d[i]) | 0;
+            return c.width + 'x' + c.height + ':' + h;""")
+
+
+def check_places(page, table):
+    places = page.js("""const root = document.getElementById('Form1').getBoundingClientRect();
+        const out = {};
+        for (const e of document.querySelectorAll('#Form1 .control')) {
+            const r = e.getBoundingClientRect();
+            const frame = e.parentElement.classList.contains('frame')
+                ? e.parentElement.getBoundingClientRect() : root;
+            out[e.id] = [r.left - frame.left, r.top - frame.top, r.width, r.height];
+        }
+        out.Form1 = [0, 0, root.width, root.height];
+        return out;""")
+    check(places["Form1"][2:] == [table["width"], table["height"]],
+          f"the window is {table['width']} x {table['height']} CSS pixels: {places['Form1'][2:]}")
+    wrong = []
+    for c in table["controls"]:
+        want = [c["left"], c["top"], c["width"], c["height"]]
+        got = places.get(c["name"])
+        if got is None or any(abs(a - b) > 0.5 for a, b in zip(got, want)):
+            wrong.append(f"{c['name']} at {got}, not {want}")
+    check(not wrong and len(places) == len(table["controls"]) + 1,
+          f"all {len(table['controls'])} controls at the form's places" +
+          (": " + "; ".join(wrong) if wrong else ""))
+
+
+def check_faces(page):
+    """The built-in faces draw the Chinese texts; the system's fonts cannot draw any."""
+    result = page.js("""
+        const draw = (font, text) => {
+            const c = document.createElement('canvas'); c.width = 64; c.height = 64;
+            const g = c.getContext('2d'); g.font = font; g.fillText(text, 4, 48);
+            return Array.from(g.getImageData(0, 0, 64, 64).data).join(',');
+        };
+        const family = getComputedStyle(document.getElementById('Label4')).fontFamily;
+        return {
+            builtIn: draw('40px ' + family, '正') !== draw('40px ' + family, '確'),
+            system: draw('40px sans-serif', '正') !== draw('40px sans-serif', '確'),
+            loaded: [...document.fonts].filter(f => f.status === 'loaded').map(f => f.family),
+        };""")
+    check(len(result["loaded"]) == 3, f"the three built-in faces loaded: {result['loaded']}")
+    # Every character the window and its boxes write, in the face it is written in: with no
+    # system font to fall back on, one the face lacks is drawn as the missing-glyph box.
+    missing = page.js("""
+        const draw = (font, text) => {
+            const c = document.createElement('canvas'); c.width = 48; c.height = 48;
+            const g = c.getContext('2d'); g.font = font; g.fillText(text, 4, 36);
+            return Array.from(g.getImageData(0, 0, 48, 48).data).join(',');
+        };
+        const shown = [...document.querySelectorAll('#Form1 .label, #Form1 .button, .frame-title, #box button')];
+        const texts = shown.map(e => [getComputedStyle(e).fontFamily, e.textContent]);
+        for (const o of document.querySelectorAll('#Combo1 option'))
+            texts.push([getComputedStyle(o.parentElement).fontFamily, o.textContent]);
+        const out = [];
+        for (const [family, text] of texts) {
+            const font = '32px ' + family;
+            const none = draw(font, '\ue000');
+            for (const ch of new Set(text.replace(/\s/g, '')))
+                if (draw(font, ch) === none) out.push(ch);
+        }
+        return [...new Set(out)].join('');""")
+    check(not missing, f"the built-in faces have every character the window writes: missing {missing!r}")
+    check(result["builtIn"], "the built-in Ming face draws 正 and 確 apart")
+    check(not result["system"],
+          "the system's sans-serif draws 正 and 確 alike (a missing-glyph box): no CJK font")
+
+
+def find_correct_letter(page):
+    """Presses letters on one picture until one scores: every other counts one error."""
+    letters = [chr(c) for c in range(ord("A"), ord("Z") + 1) if chr(c) not in "XZ"]
+    correct, wrong = page.counts()
+    for tried, letter in enumerate(letters, 1):
+        page.letter(letter)
+        page.wait("the key judged",
+                  lambda: page.counts() != (correct, wrong + tried - 1), timeout=5)
+        now = page.counts()
+        if now[0] == correct + 1:
+            return letter, tried - 1, now
+        if now != (correct, wrong + tried):
+            check(False, f"{letter} counted one error: {now}")
+            return None, tried, now
+    return None, len(letters), page.counts()
+
+
+def drill(page, artifacts, table, scale):
+    check_places(page, table)
+    check_faces(page)
+    check(page.focused() == "Command1", f"Start has the focus when the window opens: {page.focused()}")
+    check(page.text("Command1") == "開始" and page.text("Frame2").startswith("成績"),
+          "the buttons and the frame carry the form's texts")
+    if scale != 1:
+        sizes = page.js("""const c = document.querySelector('canvas.background');
+            return [c.width, c.height, c.getBoundingClientRect().width];""")
+        check(sizes[0] == table["width"] * scale and sizes[2] == table["width"],
+              f"at {scale}x the background has {scale}x the pixels in the same CSS size: {sizes}")
+        page.driver.find_element(By.ID, "Form1").screenshot(str(artifacts / f"page-start-{scale}x.png"))
+        return
+    page.driver.find_element(By.ID, "Form1").screenshot(str(artifacts / "page-start.png"))
+
+    # F12 in the key box before a drill: the information box, nothing counted.
+    page.js("document.getElementById('Text1').focus()")
+    prevented = page.js("""window.lastF12 = null;
+        document.addEventListener('keydown', e => { if (e.code === 'F12')
+            setTimeout(() => { window.lastF12 = e.defaultPrevented; }); }, {once: false});""")
+    page.key("F12", "F12", 123)
+    page.wait("the information box", page.box_open)
+    check(page.js("return window.lastF12") is True,
+          "F12 in the key box is kept from the browser (its keydown default prevented)")
+    check("the Cangjie Drill developers" in page.box_text(), f"F12's box: {page.box_text()!r}")
+    page.key("Enter", "Enter", 13, "\r")
+    page.wait("the information box closed", lambda: not page.box_open())
+    check(page.text("Label1") == "---", "F12 before a drill counts nothing")
+
+    # Tab and Shift+Tab outside a drill move the focus by the form's order.
+    page.js("document.getElementById('Command1').focus()")
+    page.key("Tab", "Tab", 9)
+    on_exit = page.focused()
+    page.driver.execute_cdp_cmd("Input.dispatchKeyEvent", {
+        "type": "rawKeyDown", "code": "Tab", "key": "Tab", "windowsVirtualKeyCode": 9,
+        "modifiers": 8})
+    page.driver.execute_cdp_cmd("Input.dispatchKeyEvent", {
+        "type": "keyUp", "code": "Tab", "key": "Tab", "windowsVirtualKeyCode": 9, "modifiers": 8})
+    check(on_exit == "Command2" and page.focused() == "Command1",
+          f"Tab moves from Start to Exit, Shift+Tab back: {on_exit}, {page.focused()}")
+
+    # A double Space on Start: the second comes before the first tick, with the focus on
+    # Exit, and is dropped.
+    page.key("Space", " ", 32, " ")
+    page.key("Space", " ", 32, " ")
+    started = page.wait("the first tick", lambda: page.text("Label1").startswith("正確"))
+    check(started and page.js("return document.body.dataset.state") == "ready",
+          "a double Space on Start starts a drill and does not click Exit")
+    check(page.focused() == "Text1", f"the key box has the focus: {page.focused()}")
+    check(page.js("return document.getElementById('Command1').disabled"), "Start is disabled during the drill")
+    check(page.picture() != "", "a prompt is shown")
+
+    # The marks are hidden again at the end of the mark timer's period: each showing is
+    # recorded as it happens.
+    page.js("""window.marksShown = [];
+        const watch = new MutationObserver(changes => { for (const c of changes)
+            if (!c.target.classList.contains('hidden')) window.marksShown.push(c.target.id); });
+        for (const id of ['Image1', 'Image2'])
+            watch.observe(document.getElementById(id), {attributes: true, attributeFilter: ['class']});""")
+    letter, misses, counts = find_correct_letter(page)
+    check(letter is not None, f"the picture's letter ({letter}) scores one, {misses} wrong keys one error each: {counts}")
+    shown = page.js("return window.marksShown")
+    check("Image1" in shown and ("Image2" in shown or misses == 0),
+          f"the correct mark shows, and the incorrect one after a wrong key: {shown}")
+    page.driver.find_element(By.ID, "Form1").screenshot(str(artifacts / "page-drill.png"))
+
+    correct, wrong = page.counts()
+    page.key("Tab", "Tab", 9)
+    page.wait("Tab judged", lambda: page.counts() == (correct, wrong + 1), timeout=5)
+    check(page.counts() == (correct, wrong + 1) and page.focused() == "Text1",
+          f"Tab during a drill is a wrong key, and the key box keeps the focus: {page.counts()}")
+
+    correct, wrong = page.counts()
+    page.key("Escape", "Escape", 27)
+    page.wait("Esc judged", lambda: page.counts() == (correct, wrong + 2), timeout=5)
+    check(page.counts() == (correct, wrong + 2), f"Esc counts two errors: {page.counts()}")
+
+    correct, wrong = page.counts()
+    page.key("F12", "F12", 123)
+    page.wait("the information box", page.box_open)
+    page.key("Enter", "Enter", 13, "\r")
+    page.wait("the box closed and F12 judged", lambda: not page.box_open() and page.counts() == (correct, wrong + 1))
+    check(page.counts() == (correct, wrong + 1), f"F12 during a drill shows its box and counts one error: {page.counts()}")
+    page.wait("the key box given the focus back", lambda: page.focused() == "Text1", timeout=5)
+
+    # A Russian layout: the key at A's place types ф and carries no Latin key code. It counts
+    # as A: Esc moves on until a picture of A comes, then ф scores.
+    scored = False
+    for _ in range(400):
+        correct, wrong = page.counts()
+        page.key("KeyA", "ф", 0, "ф")
+        page.wait("ф judged", lambda: page.counts() != (correct, wrong), timeout=5)
+        if page.counts()[0] == correct + 1:
+            scored = True
+            break
+        page.key("Escape", "Escape", 27)
+        page.wait("Esc judged", lambda: page.counts()[1] == wrong + 3, timeout=5)
+    check(scored, "KeyA with key 'ф' scores on a picture of A")
+
+    # Exit ends the drill: the window stays, ended.
+    page.driver.find_element(By.ID, "Command2").click()
+    page.wait("the ended window", lambda: page.js("return document.body.dataset.state") == "ended")
+    check(page.js("return CangjieFace.timers.size === 0 && document.getElementById('Form1').inert"),
+          "Exit ends the program: no timer runs and the window takes nothing more")
+
+
+def typed_drill(page, artifacts):
+    """A 5-second drill typed into the length box, to its time-over box and results, with
+    the network gone: the page needs nothing more once it is loaded."""
+    page.driver.execute_cdp_cmd("Network.enable", {})
+    page.driver.execute_cdp_cmd("Network.emulateNetworkConditions", {
+        "offline": True, "latency": 0, "downloadThroughput": -1, "uploadThroughput": -1})
+    page.js("window.requestsAfterLoad = 0; new PerformanceObserver(l => "
+            "{ window.requestsAfterLoad += l.getEntries().length; }).observe({type: 'resource'});")
+    page.js("const l = document.getElementById('Combo1'); l.selectedIndex = l.options.length - 1;")
+    page.driver.find_element(By.ID, "Command1").click()
+    page.wait("the length box", page.box_open)
+    check("秒" in page.box_text(), f"the length box asks for seconds: {page.box_text()!r}")
+    field = page.driver.find_element(By.CSS_SELECTOR, "#box .box-input")
+    field.send_keys("5")
+    field.send_keys(Keys.ENTER)
+    page.wait("the first tick", lambda: page.text("Label3").startswith("時間"))
+    check(page.number("Label3") <= 5, f"the drill lasts the 5 s typed: {page.text('Label3')}")
+    for letter in "ABC":
+        page.letter(letter)
+    page.wait("the time-over box", page.box_open, timeout=30)
+    message = page.box_text()
+    check("正確" in message and "錯誤" in message, f"the time-over box says the results: {message!r}")
+    page.driver.save_screenshot(str(artifacts / "page-time-over.png"))
+    page.key("Enter", "Enter", 13, "\r")
+    page.wait("the results", lambda: page.text("Label7").endswith("秒"))
+    check(page.text("Label4").startswith("正確字數") and page.number("Label7") == 5,
+          f"the results frame: {[page.text(f'Label{n}') for n in range(4, 8)]}")
+    check(not page.js("return document.getElementById('Command1').disabled"), "Start is enabled again")
+    check(page.js("return window.requestsAfterLoad") == 0,
+          "offline, the drill ran to its results and asked for nothing")
+    page.driver.find_element(By.ID, "Form1").screenshot(str(artifacts / "page-results.png"))
+
+    # The drill runs out while F12's box is open: the time-over box comes once it is closed.
+    page.driver.find_element(By.ID, "Command1").click()
+    page.wait("the length box", page.box_open)
+    field.send_keys("1")
+    field.send_keys(Keys.ENTER)
+    page.wait("the first tick", lambda: page.focused() == "Text1")
+    page.key("F12", "F12", 123)
+    page.wait("the information box", page.box_open)
+    page.wait("the drill run out", lambda: page.number("Label3") == 0)
+    check("Program Last Modified" in page.box_text(),
+          "the information box stays while the drill runs out")
+    page.key("Enter", "Enter", 13, "\r")
+    page.wait("the time-over box after it", lambda: "TIME OVER" in page.box_text())
+    page.key("Enter", "Enter", 13, "\r")
+    page.wait("the results", lambda: page.number("Label7") == 1 and not page.box_open())
+    check(page.number("Label7") == 1 and not page.box_open(),
+          f"then the time-over box, and the results: {page.text('Label7')}")
+
+
+def console_errors(driver):
+    return [e["message"] for e in driver.get_log("browser") if e["level"] in ("SEVERE", "ERROR")]
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--site", type=Path, required=True)
+    parser.add_argument("--node", required=True)
+    parser.add_argument("--form-table", required=True)
+    parser.add_argument("--artifacts", type=Path, required=True)
+    args = parser.parse_args()
+    args.artifacts.mkdir(parents=True, exist_ok=True)
+    table = json.loads(subprocess.run([args.node, args.form_table], check=True,
+                                      capture_output=True, text=True).stdout)
+
+    with tempfile.TemporaryDirectory() as work_dir, chromium_session.served(args.site) as url:
+        work = Path(work_dir)
+        config = check_no_chinese_font(work)
+        for scale, run in ((1, "drill"), (1, "typed"), (2, "drill")):
+            driver = chromium_session.start_chromium(work, config, scale, run)
+            try:
+                driver.get(url)
+                page = Page(driver)
+                if page.wait("the window ready", lambda: page.js("return document.body.dataset.state") == "ready"):
+                    if run == "drill":
+                        drill(page, args.artifacts, table, scale)
+                    else:
+                        typed_drill(page, args.artifacts)
+                errors = console_errors(driver)
+                check(not errors, f"no console error ({run}, {scale}x): {errors}")
+            finally:
+                driver.quit()
+    print(f"screenshots in {args.artifacts}")
+    if FAILURES:
+        print(f"{len(FAILURES)} check(s) failed", file=sys.stderr)
+        return 1
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

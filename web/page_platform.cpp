@@ -1,0 +1,269 @@
+// SPDX-FileCopyrightText: 2026 The Cangjie Drill developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "web/page_platform.h"
+
+#include <emscripten.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <span>
+#include <vector>
+
+#include "drill/duration_list.h"
+#include "form/background.h"
+#include "form/line_breaks.h"
+#include "layout/form1_texts.h"
+#include "web/utf16_text.h"
+
+// The page's side of each call, in face.js: the script draws, the C++ decides. Texts go as
+// UTF-8 with their length, pixels as RGBA rows.
+// clang-format off
+EM_JS(void, page_add_control, (int id, const char* name, int kind, int x, int y, int width,
+                               int height, int inFrame, int face, double points, int bold,
+                               int align, int colour, double lineStep, int visible), {
+    CangjieFace.addControl({id, name: UTF8ToString(name), kind, x, y, width, height,
+                            inFrame: !!inFrame, face, points, bold: !!bold, align, colour,
+                            lineStep, visible: !!visible});
+});
+EM_JS(void, page_add_list_item, (const char* text, int length), {
+    CangjieFace.addListItem(UTF8ToString(text, length));
+});
+EM_JS(void, page_set_focus_order, (int id, int place), {
+    CangjieFace.setFocusOrder(id, place);
+});
+EM_JS(void, page_set_window, (int width, int height, const char* caption, const char* ok,
+                              const char* cancel), {
+    CangjieFace.setWindow(width, height, UTF8ToString(caption), UTF8ToString(ok),
+                          UTF8ToString(cancel));
+});
+EM_JS(void, page_fill_rect, (int x, int y, int width, int height, int rgb), {
+    CangjieFace.background.fillRect(x, y, width, height, rgb);
+});
+EM_JS(void, page_fill_circle, (double x, double y, double radius, int rgb), {
+    CangjieFace.background.fillCircle(x, y, radius, rgb);
+});
+EM_JS(void, page_path, (const double* xy, int count, int closed, double width, int rgb), {
+    CangjieFace.background.path(HEAPF64.subarray(xy >> 3, (xy >> 3) + 2 * count), !!closed,
+                                width, rgb);
+});
+EM_JS(double, page_measure, (int id, const char16_t* text, int length), {
+    return CangjieFace.measure(id, UTF16ToString(text, 2 * length));
+});
+EM_JS(void, page_set_text, (int id, const char* text, int length), {
+    CangjieFace.setText(id, UTF8ToString(text, length));
+});
+EM_JS(void, page_set_lines, (int id, const char16_t* text, int length), {
+    CangjieFace.setText(id, UTF16ToString(text, 2 * length));
+});
+EM_JS(void, page_set_enabled, (int id, int enabled), {
+    CangjieFace.setEnabled(id, !!enabled);
+});
+EM_JS(void, page_set_visible, (int id, int visible), {
+    CangjieFace.setVisible(id, !!visible);
+});
+EM_JS(void, page_set_picture, (int id, const std::uint8_t* rgba, int width, int height), {
+    // A view of the program's memory, not a copy: the canvas copies the pixels it is given.
+    CangjieFace.setPicture(id, rgba ? new Uint8ClampedArray(HEAPU8.buffer, rgba,
+                                                            4 * width * height) : null,
+                           width, height);
+});
+EM_JS(int, page_list_index, (), { return CangjieFace.listIndex(); });
+EM_JS(int, page_focused, (), { return CangjieFace.focused(); });
+EM_JS(void, page_focus, (int id), { CangjieFace.focus(id); });
+EM_JS(void, page_close_popups, (), { CangjieFace.closePopups(); });
+EM_JS(void, page_start_timer, (int id, int period), { CangjieFace.startTimer(id, period); });
+EM_JS(void, page_stop_timer, (int id), { CangjieFace.stopTimer(id); });
+EM_ASYNC_JS(void, page_run_message_box, (const char* text, int length, int style,
+                                         const char* title, int titleLength), {
+    await CangjieFace.messageBox(UTF8ToString(text, length), style,
+                                 UTF8ToString(title, titleLength));
+});
+EM_JS(void, page_queue_message_box, (const char* text, int length, int style,
+                                     const char* title, int titleLength), {
+    CangjieFace.messageBox(UTF8ToString(text, length), style, UTF8ToString(title, titleLength));
+});
+EM_ASYNC_JS(char*, page_run_input_box, (const char* prompt, int length, const char* title,
+                                        int titleLength), {
+    const typed = await CangjieFace.inputBox(UTF8ToString(prompt, length),
+                                             UTF8ToString(title, titleLength));
+    const size = lengthBytesUTF8(typed) + 1;
+    const buffer = _malloc(size);
+    stringToUTF8(typed, buffer, size);
+    return buffer;
+});
+EM_JS(void, page_warn, (const char* line, int length), {
+    console.warn(UTF8ToString(line, length));
+});
+EM_JS(void, page_end, (), { CangjieFace.end(); });
+// clang-format on
+
+namespace web {
+namespace {
+
+int rgb(form::Colour colour) { return (colour.red << 16) | (colour.green << 8) | colour.blue; }
+int idOf(form::ControlId control) { return static_cast<int>(control); }
+int lengthOf(std::string_view text) { return static_cast<int>(text.size()); }
+
+// The background's figures, painted by the page's canvas.
+class PagePainter final : public form::BackgroundPainter {
+public:
+    void fillRect(layout::Rect rect, form::Colour colour) override {
+        page_fill_rect(rect.left, rect.top, rect.width, rect.height, rgb(colour));
+    }
+    void fillCircle(form::Point centre, double radius, form::Colour colour) override {
+        page_fill_circle(centre.x, centre.y, radius, rgb(colour));
+    }
+    void fillPolygon(std::span<const form::Point> corners, form::Colour colour) override {
+        path(corners, true, 0, colour);
+    }
+    void strokeLine(std::span<const form::Point> points, double width,
+                    form::Colour colour) override {
+        path(points, false, width, colour);
+    }
+
+private:
+    static void path(std::span<const form::Point> points, bool closed, double width,
+                     form::Colour colour) {
+        std::vector<double> xy;
+        xy.reserve(2 * points.size());
+        for (const form::Point& p : points) {
+            xy.push_back(p.x);
+            xy.push_back(p.y);
+        }
+        page_path(xy.data(), static_cast<int>(points.size()), closed ? 1 : 0, width, rgb(colour));
+    }
+};
+
+// The picture's pixels as the page's ImageData holds them: red, green, blue, alpha.
+std::vector<std::uint8_t> rgbaOf(const bitmap::Picture& picture) {
+    const auto width = static_cast<std::size_t>(picture.header.width);
+    const auto height = static_cast<std::size_t>(picture.header.height);
+    const bool indexed = picture.header.indexed();
+    std::vector<std::uint8_t> rgba(4 * width * height);
+    for (std::size_t i = 0; i < width * height; ++i) {
+        bitmap::Argb argb = 0;
+        if (indexed) {
+            const std::uint8_t index = picture.pixels[i];
+            argb = index < picture.palette.size() ? picture.palette[index] : 0xff000000;
+        } else {
+            std::memcpy(&argb, &picture.pixels[4 * i], sizeof argb);
+        }
+        rgba[4 * i] = static_cast<std::uint8_t>(argb >> 16);
+        rgba[4 * i + 1] = static_cast<std::uint8_t>(argb >> 8);
+        rgba[4 * i + 2] = static_cast<std::uint8_t>(argb);
+        rgba[4 * i + 3] = 0xff;
+    }
+    return rgba;
+}
+
+}  // namespace
+
+PagePlatform::PagePlatform() {
+    page_set_window(form::kClientSize.width, form::kClientSize.height, window::kCaption,
+                    window::kOkText, window::kCancelText);
+    PagePainter painter;
+    form::paintBackground(painter);
+    for (const form::Control& c : form::kControls) {
+        page_add_control(idOf(c.id), c.name, static_cast<int>(c.kind), c.rect.left, c.rect.top,
+                         c.rect.width, c.rect.height, c.inFrame ? 1 : 0,
+                         static_cast<int>(c.font.face), c.font.points, c.font.bold ? 1 : 0,
+                         static_cast<int>(c.align), c.colour ? rgb(*c.colour) : -1,
+                         c.lineStep.value_or(-1), c.visible ? 1 : 0);
+        if (!c.text.empty()) setText(c.id, c.text);
+    }
+    for (const drill::DurationItem& item : drill::kDurationItems) {
+        page_add_list_item(item.label.data(), lengthOf(item.label));
+    }
+    for (std::size_t place = 0; place < form::kFocusOrder.size(); ++place) {
+        page_set_focus_order(idOf(form::kFocusOrder[place]), static_cast<int>(place));
+    }
+}
+
+void PagePlatform::setText(form::ControlId control, std::string_view text) {
+    const form::Control& c = form::control(control);
+    if (c.kind != form::ControlKind::Label) {
+        page_set_text(idOf(control), text.data(), lengthOf(text));
+        return;
+    }
+    // A label's lines break where the form says, measured in the page's face.
+    const std::u16string wide = toUtf16(text);
+    const auto lines =
+        form::wrappedLines(std::u16string_view(wide), c.rect.width, [&](std::u16string_view piece) {
+            return page_measure(idOf(control), piece.data(), static_cast<int>(piece.size()));
+        });
+    std::u16string joined;
+    for (const std::u16string_view line : lines) {
+        if (!joined.empty()) joined += u'\n';
+        joined += line;
+    }
+    page_set_lines(idOf(control), joined.data(), static_cast<int>(joined.size()));
+}
+
+void PagePlatform::setEnabled(form::ControlId control, bool enabled) {
+    page_set_enabled(idOf(control), enabled ? 1 : 0);
+}
+
+void PagePlatform::setVisible(form::ControlId control, bool visible) {
+    page_set_visible(idOf(control), visible ? 1 : 0);
+}
+
+void PagePlatform::setPicture(form::ControlId control, const bitmap::Picture* picture) {
+    if (picture == nullptr) {
+        page_set_picture(idOf(control), nullptr, 0, 0);
+        return;
+    }
+    const std::vector<std::uint8_t> rgba = rgbaOf(*picture);
+    page_set_picture(idOf(control), rgba.data(), static_cast<int>(picture->header.width),
+                     static_cast<int>(picture->header.height));
+}
+
+int PagePlatform::listIndex() const { return page_list_index(); }
+
+std::optional<form::ControlId> PagePlatform::focused() const {
+    const int id = page_focused();
+    if (id < 0 || static_cast<std::size_t>(id) >= form::kControls.size()) return std::nullopt;
+    return static_cast<form::ControlId>(id);
+}
+
+void PagePlatform::focus(form::ControlId control) { page_focus(idOf(control)); }
+
+void PagePlatform::closePopups() { page_close_popups(); }
+
+void PagePlatform::startTimer(form::TimerId timer) {
+    page_start_timer(static_cast<int>(timer), form::periodOf(timer));
+}
+
+void PagePlatform::stopTimer(form::TimerId timer) { page_stop_timer(static_cast<int>(timer)); }
+
+void PagePlatform::runMessageBox(std::string_view text, drill::MessageStyle style,
+                                 std::string_view title) {
+    if (boxesOpen_ > 0) {
+        page_queue_message_box(text.data(), lengthOf(text), static_cast<int>(style), title.data(),
+                               lengthOf(title));
+        return;
+    }
+    ++boxesOpen_;
+    page_run_message_box(text.data(), lengthOf(text), static_cast<int>(style), title.data(),
+                         lengthOf(title));
+    --boxesOpen_;
+}
+
+std::string PagePlatform::runInputBox(std::string_view prompt, std::string_view title) {
+    // No input box is asked for while another box is open: Start cannot be clicked then.
+    ++boxesOpen_;
+    const std::unique_ptr<char, decltype(&std::free)> typed(
+        page_run_input_box(prompt.data(), lengthOf(prompt), title.data(), lengthOf(title)),
+        &std::free);
+    --boxesOpen_;
+    return typed ? std::string(typed.get()) : std::string();
+}
+
+void PagePlatform::warn(std::string_view line) { page_warn(line.data(), lengthOf(line)); }
+
+void PagePlatform::end() { page_end(); }
+
+}  // namespace web

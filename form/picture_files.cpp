@@ -117,8 +117,10 @@ std::optional<bitmap::Picture> decoded(std::span<const std::uint8_t> file, layou
 }  // namespace
 
 std::vector<std::filesystem::path> pictureFoldersBeside(const std::filesystem::path& program) {
-    return {program / "pic",
-            (program / ".." / "share" / "cangjie-drill" / "pic").lexically_normal()};
+    std::vector<std::filesystem::path> folders;
+    for (const std::string_view folder : kPictureFolders)
+        folders.push_back((program / std::filesystem::path(folder)).lexically_normal());
+    return folders;
 }
 
 std::optional<std::vector<std::uint8_t>> readPictureFile(const std::filesystem::path& path,

@@ -6,6 +6,7 @@
 // every call, decoded by the bitmap library. A face only turns the pixels into its own image.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -28,8 +29,14 @@ inline constexpr std::uint64_t kMaxPicturePixels = kMaxShownBytes / 4;
 // A file may be larger than its pixels by its headers and palette, no more.
 inline constexpr std::uint64_t kMaxPictureFileBytes = kMaxShownBytes + 1024 * 1024;
 
-// The folders searched, in order, for a program in the given folder: "pic" beside it, then
-// the installed data folder found relative to it (../share/cangjie-drill/pic).
+// The folders searched, in order, relative to the program's own folder (the manual page
+// names them too).
+inline constexpr std::array<std::string_view, 2> kPictureFolders{
+    "pic",                         // beside the program
+    "../share/cangjie-drill/pic",  // the installed data folder
+};
+
+// The picture folders of a program in the given folder.
 std::vector<std::filesystem::path> pictureFoldersBeside(const std::filesystem::path& program);
 
 // The bytes of a regular file of at most maxBytes, nothing otherwise: a missing file, a

@@ -35,12 +35,12 @@ synopsis=$(sed -n '/^\.SH SYNOPSIS$/,/^\.SH /p' "$page" | sed '1d;$d')
 grep -q "^\\.TH CANGJIE-DRILL 1 [0-9-]* \"cangjie-drill $version\"" "$page" ||
   fail "the .TH line does not name cangjie-drill $version"
 
-# The folders, as the program builds them (window/picture_files.cpp), in the FILES section.
+# The folders, as the program names them (form/picture_files.h), in the FILES section.
 files_section=$(sed -n '/^\.SH FILES$/,/^\.SH /p' "$page" | sed 's/\\-/-/g')
 folders=0
 while read -r folder; do
   grep -qxF ".I $folder" <<<"$files_section" || fail "the FILES section does not name $folder"
   folders=$((folders + 1))
-done < <(sed -n 's/.*QStringLiteral("\([^"]*pic\)").*/\1/p' "$source_dir/window/picture_files.cpp")
-[[ $folders -ge 2 ]] || fail "found $folders picture folders in window/picture_files.cpp, not 2"
+done < <(sed -n '/kPictureFolders{/,/};/s/^ *"\([^"]*pic\)",.*/\1/p' "$source_dir/form/picture_files.h")
+[[ $folders -ge 2 ]] || fail "found $folders picture folders in form/picture_files.h, not 2"
 echo "PASS"

@@ -172,6 +172,8 @@ QWidget* MainWindow::makeControl(const form::Control& control, QWidget* containe
             auto* const label = new FormLabel(control.lineStep, container);
             label->setText(text);
             label->setAlignment(alignmentOf(control.align) | Qt::AlignTop);
+            // Its place never changes: a new text lays nothing out again.
+            label->setFixedSize(control.rect.width, control.rect.height);
             return label;
         }
         case ControlKind::List:
@@ -210,6 +212,8 @@ void MainWindow::setText(ControlId control, std::string_view text) {
     const QString value = fromUtf8(text);
     if (control == ControlId::Text1) {
         keyBox_->setText(value);
+    } else if (auto* const formLabel = dynamic_cast<FormLabel*>(widget(control))) {
+        formLabel->showText(value);
     } else if (auto* const label = qobject_cast<QLabel*>(widget(control))) {
         label->setText(value);
     }

@@ -38,6 +38,9 @@ namespace {
 using form::ControlId;
 using form::ControlKind;
 
+// The labels every tick of a drill writes.
+constexpr std::array kLiveLabels{ControlId::Label1, ControlId::Label2, ControlId::Label3};
+
 // The program's warnings: Qt's message handler writes them to standard error, and
 // QT_LOGGING_RULES can silence them.
 Q_LOGGING_CATEGORY(lcDrill, "cangjie-drill", QtWarningMsg)
@@ -113,6 +116,8 @@ MainWindow::MainWindow(std::vector<std::filesystem::path> pictureFolders, QWidge
                    Qt::WindowCloseButtonHint);
     setFixedSize(toQSize(form::kClientSize));
     buildControls();
+    for (std::size_t i = 0; i < liveStrips_.size(); ++i)
+        liveStrips_[i].place = toQRect(form::control(kLiveLabels[i]).rect);
 
     for (const form::TimerId id : {form::TimerId::Timer1, form::TimerId::Timer2}) {
         QTimer& t = timer(id);
@@ -314,12 +319,21 @@ void MainWindow::end() {
     QCoreApplication::exit(0);
 }
 
-void MainWindow::paintEvent(QPaintEvent* /*event*/) {
-    // Drawn once: a tick then repaints one label's place by copying, not by drawing figures.
-    if (background_.isNull() || background_.devicePixelRatio() != devicePixelRatioF())
-        background_ = drawnBackground(devicePixelRatioF());
+void MainWindow::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
-    painter.drawPixmap(0, 0, background_);
+    // A tick repaints part of a live label ten times a second: the background under those
+    // labels is drawn once and copied. Anything else is repainted seldom (a key, a mark, an
+    // expose) and draws the figures where it needs them; the whole background kept as a
+    // picture would cost 3 MB at 1x.
+    const QRect dirty = event->rect();
+    for (BackgroundStrip& strip : liveStrips_) {
+        if (!strip.place.contains(dirty)) continue;
+        if (strip.pixmap.isNull() || strip.pixmap.devicePixelRatio() != devicePixelRatioF())
+            strip.pixmap = drawnBackground(strip.place, devicePixelRatioF());
+        painter.drawPixmap(strip.place.topLeft(), strip.pixmap);
+        return;
+    }
+    paintBackground(painter);
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {

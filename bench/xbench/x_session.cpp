@@ -18,6 +18,16 @@ namespace {
 
 constexpr int kIdleEveryMs = 2;
 
+// A window may be gone, or be input-only, by the time its damage object is asked for: such
+// an error only means that window is not watched. Any other error goes to Xlib's handler.
+int damageMajorOpcode = -1;
+XErrorHandler xlibHandler = nullptr;
+
+int ignoreDamageErrors(Display* display, XErrorEvent* error) {
+    if (error->request_code == damageMajorOpcode) return 0;
+    return xlibHandler != nullptr ? xlibHandler(display, error) : 0;
+}
+
 }  // namespace
 
 XSession::XSession() : display_(XOpenDisplay(nullptr)) {
@@ -30,9 +40,12 @@ XSession::XSession() : display_(XOpenDisplay(nullptr)) {
         throw std::runtime_error("the X server has no XTest");
     }
     int damageError = 0;
-    if (!XDamageQueryExtension(display_, &damageEventBase_, &damageError)) {
+    int damageFirstEvent = 0;
+    if (!XDamageQueryExtension(display_, &damageEventBase_, &damageError) ||
+        !XQueryExtension(display_, "DAMAGE", &damageMajorOpcode, &damageFirstEvent, &damageError)) {
         throw std::runtime_error("the X server has no DAMAGE");
     }
+    xlibHandler = XSetErrorHandler(ignoreDamageErrors);
     XSelectInput(display_, DefaultRootWindow(display_), SubstructureNotifyMask);
     XSync(display_, False);
 }

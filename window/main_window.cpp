@@ -236,11 +236,15 @@ void MainWindow::setPicture(ControlId control, const bitmap::Picture* picture) {
     auto* const box = qobject_cast<QLabel*>(widget(control));
     if (box == nullptr) return;
     if (picture == nullptr) {
+        box->setAttribute(Qt::WA_OpaquePaintEvent, false);
         box->clear();
         return;
     }
-    box->setPixmap(
-        QPixmap::fromImage(fittedToBox(imageOf(*picture), box->size() * box->devicePixelRatio())));
+    const QImage fitted = fittedToBox(imageOf(*picture), box->size() * box->devicePixelRatio());
+    // Stretched over its whole box, a picture without transparency hides what lies behind
+    // it: a key's new prompt then paints no background under it.
+    box->setAttribute(Qt::WA_OpaquePaintEvent, !fitted.hasAlphaChannel());
+    box->setPixmap(QPixmap::fromImage(fitted));
 }
 
 int MainWindow::listIndex() const { return list_->currentIndex(); }

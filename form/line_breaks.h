@@ -47,6 +47,9 @@ constexpr std::basic_string_view<Char> trimmedRight(std::basic_string_view<Char>
 template <typename Char, typename Measure>
 std::vector<std::basic_string_view<Char>> wrappedLines(std::basic_string_view<Char> text,
                                                        double width, const Measure& widthOf) {
+    // Most texts fit whole: measured once, not at every place a line may break (a line's
+    // width only grows as characters are added to it).
+    if (!text.empty() && widthOf(trimmedRight(text)) <= width) return {trimmedRight(text)};
     std::vector<std::basic_string_view<Char>> lines;
     while (!text.empty()) {
         std::size_t lastBreak = 0;  // the longest start of the text that fits and may end a line

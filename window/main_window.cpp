@@ -39,6 +39,9 @@ namespace {
 using form::ControlId;
 using form::ControlKind;
 
+// The labels every tick of a drill writes.
+constexpr std::array kLiveLabels{ControlId::Label1, ControlId::Label2, ControlId::Label3};
+
 // The program's warnings: Qt's message handler writes them to standard error, and
 // QT_LOGGING_RULES can silence them.
 Q_LOGGING_CATEGORY(lcDrill, "cangjie-drill", QtWarningMsg)
@@ -114,6 +117,8 @@ MainWindow::MainWindow(std::vector<std::filesystem::path> pictureFolders, QWidge
                    Qt::WindowCloseButtonHint);
     setFixedSize(toQSize(form::kClientSize));
     buildControls();
+    for (std::size_t i = 0; i < liveStrips_.size(); ++i)
+        liveStrips_[i].place = toQRect(form::control(kLiveLabels[i]).rect);
 
     for (const form::TimerId id : {form::TimerId::Timer1, form::TimerId::Timer2}) {
         QTimer& t = timer(id);
@@ -173,6 +178,8 @@ QWidget* MainWindow::makeControl(const form::Control& control, QWidget* containe
             auto* const label = new FormLabel(control.lineStep, container);
             label->setText(text);
             label->setAlignment(alignmentOf(control.align) | Qt::AlignTop);
+            // Its place never changes: a new text lays nothing out again.
+            label->setFixedSize(control.rect.width, control.rect.height);
             return label;
         }
         case ControlKind::List:
@@ -211,6 +218,8 @@ void MainWindow::setText(ControlId control, std::string_view text) {
     const QString value = fromUtf8(text);
     if (control == ControlId::Text1) {
         keyBox_->setText(value);
+    } else if (auto* const formLabel = dynamic_cast<FormLabel*>(widget(control))) {
+        formLabel->showText(value);
     } else if (auto* const label = qobject_cast<QLabel*>(widget(control))) {
         label->setText(value);
     }
@@ -228,11 +237,15 @@ void MainWindow::setPicture(ControlId control, const bitmap::Picture* picture) {
     auto* const box = qobject_cast<QLabel*>(widget(control));
     if (box == nullptr) return;
     if (picture == nullptr) {
+        box->setAttribute(Qt::WA_OpaquePaintEvent, false);
         box->clear();
         return;
     }
-    box->setPixmap(
-        QPixmap::fromImage(fittedToBox(imageOf(*picture), box->size() * box->devicePixelRatio())));
+    const QImage fitted = fittedToBox(imageOf(*picture), box->size() * box->devicePixelRatio());
+    // Stretched over its whole box, a picture without transparency hides what lies behind
+    // it: a key's new prompt then paints no background under it.
+    box->setAttribute(Qt::WA_OpaquePaintEvent, !fitted.hasAlphaChannel());
+    box->setPixmap(QPixmap::fromImage(fitted));
 }
 
 int MainWindow::listIndex() const { return list_->currentIndex(); }
@@ -315,12 +328,21 @@ void MainWindow::end() {
     QCoreApplication::exit(0);
 }
 
-void MainWindow::paintEvent(QPaintEvent* /*event*/) {
-    // Drawn once: a tick then repaints one label's place by copying, not by drawing figures.
-    if (background_.isNull() || background_.devicePixelRatio() != devicePixelRatioF())
-        background_ = drawnBackground(devicePixelRatioF());
+void MainWindow::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
-    painter.drawPixmap(0, 0, background_);
+    // A tick repaints part of a live label ten times a second: the background under those
+    // labels is drawn once and copied. Anything else is repainted seldom (a key, a mark, an
+    // expose) and draws the figures where it needs them; the whole background kept as a
+    // picture would cost 3 MB at 1x.
+    const QRect dirty = event->rect();
+    for (BackgroundStrip& strip : liveStrips_) {
+        if (!strip.place.contains(dirty)) continue;
+        if (strip.pixmap.isNull() || strip.pixmap.devicePixelRatio() != devicePixelRatioF())
+            strip.pixmap = drawnBackground(strip.place, devicePixelRatioF());
+        painter.drawPixmap(strip.place.topLeft(), strip.pixmap);
+        return;
+    }
+    paintBackground(painter);
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {

@@ -78,7 +78,12 @@ private:
     KeyBox* keyBox_ = nullptr;
     QComboBox* list_ = nullptr;
     KeyHold* keyHold_ = nullptr;  // keys wait from Start to the first tick
-    QPixmap background_;          // drawn once, at the first paint
+    // The background under the labels a tick writes, drawn at their first repaint.
+    struct BackgroundStrip {
+        QRect place;
+        QPixmap pixmap;
+    };
+    std::array<BackgroundStrip, 3> liveStrips_;
     QTimer timer1_;
     QTimer timer2_;
 };

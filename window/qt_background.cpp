@@ -54,13 +54,19 @@ private:
 
 }  // namespace
 
-QPixmap drawnBackground(qreal devicePixelRatio) {
-    const QSize size(form::kBackgroundSize.width, form::kBackgroundSize.height);
-    QPixmap pixmap(size * devicePixelRatio);
-    pixmap.setDevicePixelRatio(devicePixelRatio);
-    QPainter painter(&pixmap);
+void paintBackground(QPainter& painter) {
+    painter.save();
     QtPainter adapter(painter);
     form::paintBackground(adapter);
+    painter.restore();
+}
+
+QPixmap drawnBackground(QRect part, qreal devicePixelRatio) {
+    QPixmap pixmap(part.size() * devicePixelRatio);
+    pixmap.setDevicePixelRatio(devicePixelRatio);
+    QPainter painter(&pixmap);
+    painter.translate(-part.topLeft());
+    paintBackground(painter);
     return pixmap;
 }
 

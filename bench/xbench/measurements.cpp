@@ -26,6 +26,9 @@ namespace {
 const std::string kPromptRectLine = std::string("rect ") + layout::names::kImage3 + " ";
 constexpr auto kMapTimeout = std::chrono::seconds(30);
 constexpr auto kChangeTimeout = std::chrono::milliseconds(150);
+// A window not drawn into for this long after its last drawing shows its first frame whole.
+// Longer than any gap between the parts of one toolkit's first frame, shorter than settle.
+constexpr auto kStillAfterFrame = std::chrono::milliseconds(250);
 const std::string kTimeOverTitle = "Cangjie Drill";
 const std::string kNoTitle = "\x01";  // a title no window has: a wait that only waits
 
@@ -52,6 +55,8 @@ struct Started {
     std::unique_ptr<ChildProcess> child;
     MappedWindow window;
     Ms startup{};
+    std::optional<Ms> firstFrame;  // exec to the first frame whole, when it stayed still
+    std::optional<ChildProcess::SchedTimes> toFirstFrame;
     ChildProcess::SchedTimes toMap;
     std::optional<Rect> prompt;  // when the program said where its prompt box is
 };
@@ -78,10 +83,19 @@ Started start(XSession& x, const Program& program, Clock::duration settle) {
     if (!mapped) throw std::runtime_error(program.name + " mapped no window");
     const auto toMap = child->schedTimes();
     if (!toMap) throw std::runtime_error("no /proc/PID/task/*/schedstat");
-    Started started{std::move(child), *mapped, mapped->at - t0, *toMap, std::nullopt};
+    Started started{std::move(child), *mapped, mapped->at - t0, {}, {}, *toMap, std::nullopt};
+    // Before the focus, whose change some toolkits draw (a focus frame on a button). The
+    // CPU time is read as each drawing is seen: the last one read is the first frame's.
+    std::optional<ChildProcess::SchedTimes> atDrawing;
+    const auto frame = x.waitForStill(mapped->id, mapped->at, kStillAfterFrame, mapped->at + settle,
+                                      [&] { atDrawing = started.child->schedTimes(); });
+    if (frame && atDrawing) {
+        started.firstFrame = *frame - t0;
+        started.toFirstFrame = atDrawing;
+    }
     // No window manager hands out the keyboard here: do what one would.
     x.focus(started.window.id);
-    sleepFor(x, settle);
+    sleepWatching(x, mapped->at + settle - Clock::now(), kNoTitle);
     if (!started.child->running()) throw std::runtime_error(program.name + " ended by itself");
     // Printed when the window showed, before anything else the program says.
     started.prompt = promptRect(*started.child);
@@ -185,6 +199,10 @@ StartupResult measureStartup(XSession& x, const Program& program, int settleMs, 
     const Started started = start(x, program, std::chrono::milliseconds(settleMs));
     StartupResult result;
     result.ms = started.startup.count();
+    if (started.firstFrame) {
+        result.firstFrameMs = started.firstFrame->count();
+        result.firstFrameCpuMs = static_cast<double>(started.toFirstFrame->runNs) / 1e6;
+    }
     result.cpuMs = static_cast<double>(started.toMap.runNs) / 1e6;
     result.waitMs = static_cast<double>(started.toMap.waitNs) / 1e6;
     result.hwmKb = statusKb(*started.child, "VmHWM");

@@ -7,6 +7,7 @@
 // when the figure cannot be taken; none returns a made-up value.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,10 @@ double median(std::vector<double> values);
 
 struct StartupResult {
     double ms = 0;  // fork to the MapNotify of its first top-level window
+    // Fork to the last drawing of its first frame (the window then stayed still a while);
+    // nothing when the window never stayed still within the settle time (it animates).
+    std::optional<double> firstFrameMs;
+    std::optional<double> firstFrameCpuMs;  // CPU time up to it, all threads
     // Up to the map, all threads: time on a CPU, and time waiting for one.
     double cpuMs = 0;
     double waitMs = 0;

@@ -40,6 +40,7 @@ constexpr double kMostStartupRatio = 1.1;
 constexpr int kMostFirstWindowMb = 5;  // 2a, over the floor
 constexpr int kMostAfterDrillMb = 8;   // 2b, over the floor
 constexpr int kKeyToPictureRepetitions = 9;
+constexpr double kMostIdleCpuPct = 0.5;  // 4: a tick redraws one label
 constexpr auto kQuietGap = std::chrono::milliseconds(300);
 
 // The typing tutors started beside ours as anchors, when they are installed. Only started
@@ -181,6 +182,12 @@ struct StartupSeries {
     std::vector<double> warmRatios;
     std::vector<double> coldRatios;
     std::vector<double> warmCpuRatios;
+    // Exec to the first frame whole; rounds whose window never stayed still are counted.
+    std::vector<double> warmFrameMs;
+    std::vector<double> warmFrameRatios;
+    std::vector<double> warmFrameCpuMs;
+    std::vector<double> warmFrameCpuRatios;
+    int warmNeverStill = 0;
     bool failed = false;
     std::string smaps;  // from its last warm run
 };
@@ -226,8 +233,12 @@ public:
             return std::nullopt;
         }
         run_.log("startup program=" + std::to_string(i) + " home=" + label + " after=\"" +
-                 previous + "\"" + " startup_ms=" + fixed(result->ms, 2) + " hwm_kb=" +
-                 std::to_string(result->hwmKb) + " rss_kb=" + std::to_string(result->rssKb));
+                 previous + "\"" + " startup_ms=" + fixed(result->ms, 2) + " first_frame_ms=" +
+                 (result->firstFrameMs ? fixed(*result->firstFrameMs, 2) : "never-still") +
+                 " cpu_ms=" + fixed(result->cpuMs, 2) + " first_frame_cpu_ms=" +
+                 (result->firstFrameCpuMs ? fixed(*result->firstFrameCpuMs, 2) : "never-still") +
+                 " hwm_kb=" + std::to_string(result->hwmKb) +
+                 " rss_kb=" + std::to_string(result->rssKb));
         return result;
     }
 
@@ -252,6 +263,17 @@ void addRound(StartupFigures& figures, const RoundResults& warm, const RoundResu
             if (warm[kFloor]) {
                 series.warmRatios.push_back(warm[i]->ms / warm[kFloor]->ms);
                 series.warmCpuRatios.push_back(warm[i]->cpuMs / warm[kFloor]->cpuMs);
+            }
+            if (const auto& frame = warm[i]->firstFrameMs) {
+                series.warmFrameMs.push_back(*frame);
+                series.warmFrameCpuMs.push_back(*warm[i]->firstFrameCpuMs);
+                if (warm[kFloor] && warm[kFloor]->firstFrameMs) {
+                    series.warmFrameRatios.push_back(*frame / *warm[kFloor]->firstFrameMs);
+                    series.warmFrameCpuRatios.push_back(*warm[i]->firstFrameCpuMs /
+                                                        *warm[kFloor]->firstFrameCpuMs);
+                }
+            } else {
+                ++series.warmNeverStill;
             }
         }
         if (cold[i]) {
@@ -551,6 +573,8 @@ struct StartupMedians {
     bool peersTaken = true;  // every installed peer, warm and cold
     double lowestPeerWarmRatio = std::numeric_limits<double>::infinity();
     double lowestPeerColdRatio = std::numeric_limits<double>::infinity();
+    // Of the peers whose window stayed still after its first frame in every round.
+    double lowestPeerFrameRatio = std::numeric_limits<double>::infinity();
     double lowestPeerHwm = std::numeric_limits<double>::infinity();
     std::optional<double> floorHwm;  // the floor's peak RSS at its first window
 
@@ -573,6 +597,8 @@ StartupMedians startupMedians(const StartupFigures& startups) {
         }
         m.lowestPeerWarmRatio = std::min(m.lowestPeerWarmRatio, median(s.warmRatios));
         m.lowestPeerColdRatio = std::min(m.lowestPeerColdRatio, median(s.coldRatios));
+        if (s.warmNeverStill == 0 && !s.warmFrameRatios.empty())
+            m.lowestPeerFrameRatio = std::min(m.lowestPeerFrameRatio, median(s.warmFrameRatios));
         m.lowestPeerHwm = std::min(m.lowestPeerHwm, median(s.warmHwmKb));
     }
     if (m.taken && m.peersTaken) m.floorHwm = median(startups.series[kFloor].warmHwmKb);
@@ -621,6 +647,23 @@ void addStartupRows(Table& table, const StartupFigures& startups, const StartupM
                 fixed(median(ours.warmMs), 1), fixed(median(floor.warmMs), 1), fixed(ratio, 2),
                 met(ratio <= kMostStartupRatio && (!m.anyPeer() || ratio < m.lowestPeerWarmRatio))};
         }));
+    // Work moved past the map would shorten 1a and not this.
+    const bool frameTaken = m.taken && m.peersTaken && ours.warmNeverStill == 0 &&
+                            floor.warmNeverStill == 0 && !ours.warmFrameRatios.empty();
+    addFigure(table,
+              "1d. start-up, warm home, exec to the first frame whole (every text drawn), "
+              "median of " +
+                  rounds + " (ms; ratio: median of the paired ratios)",
+              "ratio <= " + fixed(kMostStartupRatio, 1) + ", below every peer" +
+                  (std::isfinite(m.lowestPeerFrameRatio) || !m.anyPeer()
+                       ? m.peerNote(fixed(m.lowestPeerFrameRatio, 2))
+                       : std::string(" (no peer's window stayed still)")),
+              when(frameTaken, [&] {
+                  const double ratio = median(ours.warmFrameRatios);
+                  return Outcome{fixed(median(ours.warmFrameMs), 1),
+                                 fixed(median(floor.warmFrameMs), 1), fixed(ratio, 2),
+                                 met(ratio <= kMostStartupRatio && ratio < m.lowestPeerFrameRatio)};
+              }));
     addFigure(table,
               "1b. start-up, cold home (new and empty every run), median of " + rounds +
                   " (ms; ratio: median of the paired ratios)",
@@ -639,6 +682,16 @@ void addStartupRows(Table& table, const StartupFigures& startups, const StartupM
                   return Outcome{fixed(median(ours.warmCpuMs), 1),
                                  fixed(median(floor.warmCpuMs), 1),
                                  fixed(median(ours.warmCpuRatios), 2), "-"};
+              }));
+    addFigure(table,
+              "1e. start-up CPU time to the first frame whole, all threads, warm home, median "
+              "of " +
+                  rounds + " (ms; ratio: median of the paired ratios)",
+              frameTaken ? "report: 1d without the waits for a CPU" : "report",
+              when(frameTaken, [&] {
+                  return Outcome{fixed(median(ours.warmFrameCpuMs), 1),
+                                 fixed(median(floor.warmFrameCpuMs), 1),
+                                 fixed(median(ours.warmFrameCpuRatios), 2), "-"};
               }));
     addFigure(table, "2a. peak RSS at the first window, warm home (MB)",
               "<= floor + " + std::to_string(kMostFirstWindowMb) + " MB, below every peer" +
@@ -712,10 +765,10 @@ void addKeyRows(Table& table, const Measured& measured) {
 
 void addClockAndBurstRows(Table& table, const Measured& measured) {
     const std::optional<CountdownResult>& countdown = measured.countdown;
-    addFigure(table, "4. idle CPU of a running drill over 20 s (% of a core)", "<= 1 %",
-              when(countdown && measured.idleFloor, [&] {
+    addFigure(table, "4. idle CPU of a running drill over 20 s (% of a core)",
+              "<= " + fixed(kMostIdleCpuPct, 1) + " %", when(countdown && measured.idleFloor, [&] {
                   return Outcome{fixed(countdown->idleCpuPct, 2), fixed(*measured.idleFloor, 2),
-                                 "-", met(countdown->idleCpuPct <= 1)};
+                                 "-", met(countdown->idleCpuPct <= kMostIdleCpuPct)};
               }));
     addFigure(table, "5. 60 s drill, Enter on Start to time-over box mapped (ms)", "within 100 ms",
               when(countdown.has_value(), [&] {
@@ -752,21 +805,29 @@ void printPeerTable(const StartupFigures& startups, const std::optional<double>&
                     int rounds) {
     Table peers({"first window, " + std::to_string(rounds) + " rounds in turn",
                  "start-up, warm home (ms)", "ratio to floor", "start-up, cold home (ms)",
-                 "ratio to floor", "CPU to the map, warm (ms)", "ratio to floor",
-                 "peak RSS, warm (MB)", "against floor"});
+                 "ratio to floor", "first frame whole, warm (ms)", "ratio to floor",
+                 "CPU to the map, warm (ms)", "ratio to floor", "peak RSS, warm (MB)",
+                 "against floor"});
     for (std::size_t i = 0; i < startups.programs.size(); ++i) {
         const StartupSeries& s = startups.series[i];
         if (s.failed || s.warmMs.empty() || s.coldMs.empty() || s.warmRatios.empty() ||
             s.coldRatios.empty()) {
             peers.add({startups.programs[i].name, "FAILED", "-", "FAILED", "-", "FAILED", "-",
-                       "FAILED", "-"});
+                       "FAILED", "-", "FAILED", "-"});
             continue;
         }
         const double hwm = median(s.warmHwmKb);
         peers.add({startups.programs[i].name, fixed(median(s.warmMs), 1),
                    fixed(median(s.warmRatios), 2), fixed(median(s.coldMs), 1),
-                   fixed(median(s.coldRatios), 2), fixed(median(s.warmCpuMs), 1),
-                   fixed(median(s.warmCpuRatios), 2), mb(hwm),
+                   fixed(median(s.coldRatios), 2),
+                   s.warmNeverStill == 0 && !s.warmFrameMs.empty()
+                       ? fixed(median(s.warmFrameMs), 1)
+                       : "never still in " + std::to_string(s.warmNeverStill) + " of " +
+                             std::to_string(s.warmMs.size()),
+                   s.warmNeverStill == 0 && !s.warmFrameRatios.empty()
+                       ? fixed(median(s.warmFrameRatios), 2)
+                       : "-",
+                   fixed(median(s.warmCpuMs), 1), fixed(median(s.warmCpuRatios), 2), mb(hwm),
                    floorHwm ? (i == kFloor ? std::string("-") : signedMb(hwm - *floorHwm)) : "-"});
     }
     peers.print();
@@ -815,6 +876,15 @@ int exitStatus(const Run& run) {
 int runTable(XSession& x, const TableOptions& options) {
     Run run(options);
     const Measured measured = measureAll(x, run, programsIn(options));
+    // A peer that animates has no still first frame; ours and the floor must have one.
+    for (const std::size_t i : {kOurs, kFloor}) {
+        const StartupSeries& s = measured.startups.series[i];
+        if (s.warmNeverStill > 0) {
+            run.fail("first frame of " + measured.startups.programs[i].name,
+                     "its window did not stay still after its first frame in " +
+                         std::to_string(s.warmNeverStill) + " start(s)");
+        }
+    }
     logRawValues(run, measured);
     const StartupMedians medians = startupMedians(measured.startups);
     printFigureTable(measured, medians, options);

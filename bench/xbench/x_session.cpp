@@ -7,6 +7,7 @@
 #include <X11/Xatom.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
+#include <X11/extensions/Xdamage.h>
 #include <poll.h>
 
 #include <algorithm>
@@ -16,6 +17,16 @@
 namespace {
 
 constexpr int kIdleEveryMs = 2;
+
+// A window may be gone, or be input-only, by the time its damage object is asked for: such
+// an error only means that window is not watched. Any other error goes to Xlib's handler.
+int damageMajorOpcode = -1;
+XErrorHandler xlibHandler = nullptr;
+
+int ignoreDamageErrors(Display* display, XErrorEvent* error) {
+    if (error->request_code == damageMajorOpcode) return 0;
+    return xlibHandler != nullptr ? xlibHandler(display, error) : 0;
+}
 
 }  // namespace
 
@@ -28,6 +39,13 @@ XSession::XSession() : display_(XOpenDisplay(nullptr)) {
     if (!XTestQueryExtension(display_, &event, &error, &major, &minor)) {
         throw std::runtime_error("the X server has no XTest");
     }
+    int damageError = 0;
+    int damageFirstEvent = 0;
+    if (!XDamageQueryExtension(display_, &damageEventBase_, &damageError) ||
+        !XQueryExtension(display_, "DAMAGE", &damageMajorOpcode, &damageFirstEvent, &damageError)) {
+        throw std::runtime_error("the X server has no DAMAGE");
+    }
+    xlibHandler = XSetErrorHandler(ignoreDamageErrors);
     XSelectInput(display_, DefaultRootWindow(display_), SubstructureNotifyMask);
     XSync(display_, False);
 }
@@ -43,6 +61,7 @@ void XSession::drain() {
         XEvent event;
         XNextEvent(display_, &event);
     }
+    drawn_.clear();
 }
 
 std::string XSession::titleOf(Window window) {
@@ -72,6 +91,18 @@ std::string XSession::titleOf(Window window) {
 }
 
 std::optional<MappedWindow> XSession::handle(XEvent& event, const std::string& title) {
+    if (event.type == CreateNotify && !event.xcreatewindow.override_redirect) {
+        // Watched from before the program can draw into it; the server drops the damage
+        // object with the window.
+        XDamageCreate(display_, event.xcreatewindow.window, XDamageReportRawRectangles);
+        XFlush(display_);
+        return std::nullopt;
+    }
+    if (event.type == damageEventBase_ + XDamageNotify) {
+        const auto& damage = reinterpret_cast<const XDamageNotifyEvent&>(event);
+        drawn_.push_back({damage.drawable, Clock::now()});
+        return std::nullopt;
+    }
     if (event.type != MapNotify || event.xmap.override_redirect) return std::nullopt;
     const auto at = Clock::now();
     MappedWindow mapped{event.xmap.window, titleOf(event.xmap.window), at};
@@ -101,6 +132,38 @@ std::optional<MappedWindow> XSession::waitForMap(Clock::time_point deadline,
         poll(&fd, 1,
              idle ? std::min<int>(kIdleEveryMs, static_cast<int>(left)) : static_cast<int>(left));
         if (idle) idle();
+    }
+}
+
+std::optional<Clock::time_point> XSession::lastDrawn(Window window, Clock::time_point since) const {
+    std::optional<Clock::time_point> last;
+    for (const Drawn& d : drawn_) {
+        if (d.window == window && d.at >= since) last = d.at;
+    }
+    return last;
+}
+
+std::optional<Clock::time_point> XSession::waitForStill(Window window, Clock::time_point since,
+                                                        Clock::duration still,
+                                                        Clock::time_point deadline,
+                                                        const std::function<void()>& drawn) {
+    std::optional<Clock::time_point> seen;
+    for (;;) {
+        XSync(display_, False);
+        pollForMap("\x01");  // reads every event that came; no window has that title
+        const auto last = lastDrawn(window, since);
+        if (last != seen) {
+            seen = last;
+            drawn();
+        }
+        const auto now = Clock::now();
+        if (last && now - *last >= still) return last;
+        if (now >= deadline) return std::nullopt;
+        const auto until = std::min(deadline, last ? *last + still : now + still);
+        const auto left =
+            std::chrono::duration_cast<std::chrono::milliseconds>(until - now).count() + 1;
+        pollfd fd{ConnectionNumber(display_), POLLIN, 0};
+        poll(&fd, 1, static_cast<int>(left));
     }
 }
 

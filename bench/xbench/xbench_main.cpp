@@ -10,8 +10,9 @@
 //
 // One measurement alone, printed as a line of name=value pairs:
 //
-//   xbench startup   [--settle MS] PROGRAM...     exec to the first top-level window mapped,
-//                                                 then peak and present RSS after MS
+//   xbench startup   [--settle MS] PROGRAM...     exec to the first top-level window mapped
+//                                                 and to its first frame whole, then peak
+//                                                 and present RSS MS after the map
 //   xbench countdown [--idle-from S] [--idle-for S] PROGRAM...
 //                                                 Enter on Start to the time-over box mapped,
 //                                                 and the CPU used while the drill runs idle
@@ -78,7 +79,12 @@ int runOne(XSession& x, const Options& options) {
     const std::string& mode = options.mode;
     if (mode == "startup") {
         const auto r = xbench::measureStartup(x, program, options.whole("settle", 1000));
-        std::printf("startup_ms=%.2f hwm_kb=%ld rss_kb=%ld\n", r.ms, r.hwmKb, r.rssKb);
+        std::printf(
+            "startup_ms=%.2f first_frame_ms=%s cpu_ms=%.2f first_frame_cpu_ms=%s hwm_kb=%ld "
+            "rss_kb=%ld\n",
+            r.ms, r.firstFrameMs ? std::to_string(*r.firstFrameMs).c_str() : "never-still", r.cpuMs,
+            r.firstFrameCpuMs ? std::to_string(*r.firstFrameCpuMs).c_str() : "never-still", r.hwmKb,
+            r.rssKb);
     } else if (mode == "countdown") {
         const auto r = xbench::measureCountdown(x, program, options.number("idle-from", 5),
                                                 options.number("idle-for", 20));

@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QShortcut>
 #include <QTest>
 #include <algorithm>
@@ -187,6 +188,51 @@ TEST_F(DrillTest, EachTickTakesTheKeyboardBackAndRewritesTheLiveLabels) {
     // What a screen reader reads follows the text.
     EXPECT_EQ(QAccessible::queryAccessibleInterface(label(names::kLabel3))->text(QAccessible::Name),
               label(names::kLabel3)->text());
+}
+
+// Counts the paint events a widget gets.
+class PaintCount : public QObject {
+public:
+    explicit PaintCount(QWidget* widget) { widget->installEventFilter(this); }
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject* /*watched*/, QEvent* event) override {
+        if (event->type() == QEvent::Paint) ++paints;
+        return false;
+    }
+};
+
+TEST_F(DrillTest, TicksRepaintOnlyWhatChangedAndShowWhatAWholeRepaintDraws) {
+    open();
+    startAndFocusKeyBox();
+    QCoreApplication::processEvents();
+    QWidget* const clock = label(names::kLabel3);
+    const PaintCount counters(label(names::kLabel1));
+    const PaintCount clockPaints(clock);
+    // What the window shows (its backing store, where each tick's repaint lands) against the
+    // clock's place drawn afresh: a digit left over from an earlier text would differ.
+    const auto shownEqualsWhole = [&] {
+        const QRect place = clock->geometry().intersected(window_->rect());
+        const QImage shown =
+            window_->screen()
+                ->grabWindow(window_->winId(), place.x(), place.y(), place.width(), place.height())
+                .toImage()
+                .convertToFormat(QImage::Format_RGB32);
+        const QImage whole = window_->grab(place).toImage().convertToFormat(QImage::Format_RGB32);
+        return !shown.isNull() && shown == whole;
+    };
+    // 59.8 s (a digit changes), 59 (whole seconds drop the tenths: narrower), 9.9, 0.1.
+    for (const int remaining : {598, 590, 99, 1}) {
+        while (session().remainingTicks > remaining) {
+            tick(timer1());
+            QCoreApplication::processEvents();
+        }
+        SCOPED_TRACE(label(names::kLabel3)->text().toStdString());
+        EXPECT_TRUE(shownEqualsWhole());
+    }
+    EXPECT_EQ(counters.paints, 0);  // its text never changed
+    EXPECT_GT(clockPaints.paints, 0);
 }
 
 TEST_F(DrillTest, MarkTimerHidesTheMarksOnceAndStops) {

@@ -60,6 +60,10 @@ DrillProbe::DrillProbe(const window::MainWindow& window, const drill::DrillSessi
     quiet_.setInterval(kQuietMs);
     QObject::connect(&quiet_, &QTimer::timeout, this, [this] { reportBurst(); });
     if (qEnvironmentVariableIntValue("CANGJIE_PROBE_QUIET") == 0) {
+        // Every change as it happens: a tick may give the focus back before a poll sees it
+        // gone.
+        QObject::connect(qApp, &QApplication::focusChanged, this,
+                         [this](QWidget*, QWidget* now) { reportFocus(now); });
         poll_.setInterval(kPollMs);
         QObject::connect(&poll_, &QTimer::timeout, this, [this] { look(); });
         poll_.start();
@@ -132,14 +136,17 @@ void DrillProbe::reportFaces() {
     }
 }
 
-void DrillProbe::look() {
-    reportExpected();
-    const QWidget* const focused = QApplication::focusWidget();
+void DrillProbe::reportFocus(const QWidget* focused) {
     const QString focus = focused != nullptr ? focused->objectName() : QStringLiteral("-");
     if (focus != focus_) {
         focus_ = focus;
         report(QStringLiteral("focus %1").arg(focus.isEmpty() ? QStringLiteral("?") : focus));
     }
+}
+
+void DrillProbe::look() {
+    reportExpected();
+    reportFocus(QApplication::focusWidget());
     const QWidget* const box = QApplication::activeModalWidget();
     const QString modal = box != nullptr ? box->windowTitle() : QString();
     if (modal != modal_) {

@@ -50,6 +50,7 @@ protected:
 
 private:
     void look();
+    void reportFocus(const QWidget* focused);
     void afterKey();
     void reportExpected();
     void reportRects();

@@ -26,7 +26,8 @@ std::string windowTexts() {
           std::string_view(window::kEscHint), std::string_view(window::kDurationHint),
           std::string_view(window::kStartText), std::string_view(window::kExitText),
           std::string_view(window::kLiveLabelText), std::string_view(window::kResultsTitle),
-          std::string_view(window::kKeyBoxName)}) {
+          std::string_view(window::kKeyBoxName), std::string_view(window::kOkText),
+          std::string_view(window::kCancelText)}) {
         out += text;
     }
     for (const drill::DurationItem& item : drill::kDurationItems) out += item.label;
@@ -62,11 +63,13 @@ std::string drillTexts() {
     out += drill::DurationOutOfRangeText();
     // Its file names are the marks' own, in ASCII; its folders are the user's.
     out += drill::MissingMarksMessage({}, {});
+    // The prompts' file names are ASCII too.
+    out += drill::MissingPromptNotice({}, {});
     return out;
 }
 
-// Printable ASCII, whole: the information box's build stamp, and the Latin words the
-// toolkit writes on the boxes' buttons ("OK", "Cancel"), which have no home here.
+// Printable ASCII, whole: the information box's build stamp, and the Latin words a toolkit
+// may write on the boxes' buttons ("OK", "Cancel"), which have no home here.
 std::string printableAscii() {
     std::string out;
     for (char c = ' '; c <= '~'; ++c) out += c;

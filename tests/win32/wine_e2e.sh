@@ -38,8 +38,8 @@ x_session_on_fail() {
   return 0
 }
 
-# The window's newest state line, and one field of it (a control's text by its id, or
-# client, focus, combo, dropped, start, box).
+# The window's newest state line, and one field of it (a control's text by its name in the
+# form's table, or client, focus, combo, dropped, start, hidden, box).
 state() { tail -n 1 "$work/watch.log" 2>/dev/null | tr -d '\r'; }
 field() {
   state | tr '|' '\n' | sed -n "s/^ *$1=\(.*\)/\1/p" | sed 's/ *$//' | head -n1
@@ -49,7 +49,7 @@ word() { state | grep -o "$1=[^ ]*" | head -n1 | cut -d= -f2; }
 count_of() { field "$1" | grep -o '[0-9]*$'; }
 counts() {
   tail -n 1 "$work/watch.log" |
-    sed -n 's/.*| 1=[^|]*[^0-9|]\([0-9][0-9]*\) *| 2=[^|]*[^0-9|]\([0-9][0-9]*\) *|.*/\1 \2/p'
+    sed -n 's/.*| Label1=[^|]*[^0-9|]\([0-9][0-9]*\) *| Label2=[^|]*[^0-9|]\([0-9][0-9]*\) *|.*/\1 \2/p'
 }
 counts_changed_from() {
   local now
@@ -57,6 +57,106 @@ counts_changed_from() {
   [[ -n $now && $now != "$1" ]]
 }
 shot() { import -window root "$artifacts/$1.png"; }
+
+### What the Windows face once did otherwise than the Qt face (each case on its own, called
+### from the drill below)
+
+# The colours of the screen at "X Y" points (one a line on stdin), one RRGGBB a line.
+colours_at() {
+  local format=""
+  while read -r x y; do format+="%[hex:p{$x,$y}]\n"; done
+  import -window root "$work/colours.png"
+  convert "$work/colours.png" -format "$format" info: | cut -c1-6
+}
+
+# The background's figures are drawn: white inside every figure, and the field (the form's
+# colour, as the probe reads it from the form) on the ring just around every head.
+check_figures_drawn() {
+  "$wine_run" "$probe" figures | tr -d '\r' >"$work/figures.txt"
+  local field_colour
+  field_colour=$(sed -n 's/^field-colour //p' "$work/figures.txt")
+  [[ -n $field_colour ]] || fail "the probe did not find the figures: $(cat "$work/figures.txt")"
+  local white_colours
+  white_colours=$(sed -n 's/^white //p' "$work/figures.txt" | colours_at | sort | uniq -c)
+  [[ $(wc -l <<<"$white_colours") == 1 && $white_colours =~ FFFFFF ]] ||
+    fail "the figures are not white inside: $(tr '\n' ' ' <<<"$white_colours")"
+  local heads_on_field
+  heads_on_field=$(paste -d' ' <(sed -n 's/^field \([0-9]*\) .*/\1/p' "$work/figures.txt") \
+    <(sed -n 's/^field [0-9]* //p' "$work/figures.txt" | colours_at) |
+    awk -v field="$field_colour" '$2 == field { n[$1]++ } END { for (h in n) if (n[h] >= 3) c++; print c + 0 }')
+  local heads
+  heads=$(sed -n 's/^field \([0-9]*\) .*/\1/p' "$work/figures.txt" | sort -u | wc -l)
+  ((heads > 0 && heads_on_field == heads)) ||
+    fail "only $heads_on_field of $heads figures' heads stand on the field ($field_colour)"
+  echo "the $heads figures are drawn: white inside, on the field around their heads"
+}
+
+# The number of columns of the open box's edit field with ink in them: a pixel darker than
+# 70 % grey (the text is smoothed, in colour at its edges; the caret makes one column at
+# most).
+inked_columns() {
+  local x y w h
+  read -r x y w h _ < <("$wine_run" "$probe" box-edit | tr -d '\r')
+  import -window root -crop "$((w - 4))x$((h - 4))+$((x + 2))+$((y + 2))" +repage "$work/edit.png"
+  convert "$work/edit.png" -colorspace gray -threshold 70% -negate -scale "$((w - 4))x1!" \
+    -threshold 0 txt:- | grep -c 'gray(255)\|#FFFFFF\|white' || true
+}
+
+# Full-width digits typed into the length box are drawn there (the box's face holds them),
+# then taken out again.
+check_full_width_digits_drawn() {
+  local before after
+  before=$(inked_columns)
+  # xdotool maps each character onto a spare key first; Wine may read the key before the new
+  # map and drop it: a character the box did not get is typed again.
+  local typed=""
+  for digit in １ ２; do
+    for _ in 1 2 3; do
+      xdotool type "$digit"
+      wait_for 3 eval '[[ $("$wine_run" "$probe" box-edit | tr -d "\r") == *" $typed$digit" ]]' && break
+    done
+    typed+=$digit
+  done
+  [[ $("$wine_run" "$probe" box-edit | tr -d '\r') == *" １２" ]] ||
+    fail "the length box did not take the full-width digits: $("$wine_run" "$probe" box-edit)"
+  after=$(inked_columns)
+  shot wine-e2e-full-width-digits
+  ((after >= before + 4)) ||
+    fail "the full-width digits in the length box are not drawn ($before inked columns, then $after)"
+  xdotool key BackSpace BackSpace
+  wait_for 5 eval '[[ $("$wine_run" "$probe" box-edit | tr -d "\r") =~ ^[0-9]+\ [0-9]+\ [0-9]+\ [0-9]+\ ?$ ]]' ||
+    fail "the full-width digits were not taken out of the length box"
+  echo "full-width digits in the length box: $after inked columns against $before"
+}
+
+# Modifiers and locks pressed alone count nothing; Shift with a letter counts once. Caps
+# Lock and Num Lock are pressed twice, to leave them as they were.
+check_modifiers_alone_count_nothing() {
+  local before_wrong before_correct
+  before_wrong=$(count_of Label2)
+  before_correct=$(count_of Label1)
+  xdotool key shift ctrl alt super Caps_Lock Caps_Lock Num_Lock Num_Lock shift+x
+  wait_for 5 eval '[[ $(count_of Label2) != "$before_wrong" ]]' ||
+    fail "Shift+x after the modifiers was not counted"
+  sleep 0.3
+  [[ $(count_of Label2) == $((before_wrong + 1)) && $(count_of Label1) == "$before_correct" ]] ||
+    fail "modifiers alone and Shift+x took the counts from $before_correct/$before_wrong to $(count_of Label1)/$(count_of Label2), not one wrong key more"
+  wrong=$((wrong + 1))
+  echo "modifiers and locks alone counted nothing; Shift+x counted once"
+}
+
+# After the time-over box the key box has the keys again: F12 opens the information box.
+check_f12_after_time_over_box() {
+  wait_for 5 eval '[[ $(word focus) == Text1 ]]' ||
+    fail "the key box did not get the focus back after the time-over box (focus $(word focus))"
+  xdotool key F12
+  wait_for 10 eval 'state | grep -q "box=Information:"' ||
+    fail "F12 after the time-over box opened no information box"
+  shot wine-e2e-information
+  xdotool key Return
+  wait_for 10 eval '! state | grep -q "box="' || fail "the information box did not close"
+  echo "F12 after the time-over box opened the information box"
+}
 
 x_session_start 1280x1024
 echo "Xvfb on $DISPLAY"
@@ -79,11 +179,12 @@ x_session_track $!
 wait_for 60 grep -q "client=" "$work/watch.log" || fail "the window did not open"
 wait_window "$app_pid" 30 || fail "the window is not on the X server"
 xdotool windowfocus --sync "$window" || true
-wait_for 10 eval '[[ $(word focus) == 101 ]]' || fail "Start does not have the focus at open"
+wait_for 10 eval '[[ $(word focus) == Command1 ]]' || fail "Start does not have the focus at open"
 [[ $(word client) == 1005x732 ]] || fail "client area is $(word client), not 1005x732"
 [[ $(word resizable) == 0 ]] || fail "the window can be resized or maximised"
 sleep 1  # the first paint
 shot wine-e2e-open
+check_figures_drawn
 # The window's own picture on the X server: the client area at least, a title bar at most.
 import -window "$window" "$artifacts/wine-e2e-window.png"
 shot_size=$(identify -format '%w %h' "$artifacts/wine-e2e-window.png")
@@ -94,21 +195,21 @@ echo "the window's screenshot is ${shot_width}x${shot_height}"
 expect_text() {
   [[ $(field "$1") == "$2" ]] || fail "control $1 shows '$(field "$1")', not '$2'"
 }
-expect_text 82 "倉頡字母"
-expect_text 80 "Tolbrisk"
-expect_text 91 '按"Esc"會跳至下一個倉頡字母,但每次會以錯兩個計算。'
-expect_text 90 "請選擇練習時間 (預設為一分鐘)"
-expect_text 101 "開始"
-expect_text 102 "離開"
-expect_text 105 "成績"
-for i in 1 2 3; do expect_text $i "---"; done
-expect_text 4 "正確字數："
-expect_text 7 "使用時間："
+expect_text "Label8(2)" "倉頡字母"
+expect_text "Label8(0)" "Tolbrisk"
+expect_text "Label9(1)" '按"Esc"會跳至下一個倉頡字母,但每次會以錯兩個計算。'
+expect_text "Label9(0)" "請選擇練習時間 (預設為一分鐘)"
+expect_text Command1 "開始"
+expect_text Command2 "離開"
+expect_text Frame2 "成績"
+for i in 1 2 3; do expect_text Label$i "---"; done
+expect_text Label4 "正確字數："
+expect_text Label7 "使用時間："
 
 ### "自訂…" with the keyboard: Tab twice to the list, Down to its last item; back to Start;
 ### Space
 xdotool key Tab Tab
-wait_for 5 eval '[[ $(word focus) == 103 ]]' || fail "Tab did not reach the list (focus $(word focus))"
+wait_for 5 eval '[[ $(word focus) == Combo1 ]]' || fail "Tab did not reach the list (focus $(word focus))"
 for _ in 1 2 3 4 5 6 7; do
   combo=$(word combo)
   xdotool key Down
@@ -116,15 +217,16 @@ for _ in 1 2 3 4 5 6 7; do
 done
 [[ $(word combo) == 6 ]] || fail "Down did not reach 自訂… (list index $(word combo))"
 xdotool key shift+Tab shift+Tab
-wait_for 5 eval '[[ $(word focus) == 101 ]]' || fail "Shift+Tab did not come back to Start"
+wait_for 5 eval '[[ $(word focus) == Command1 ]]' || fail "Shift+Tab did not come back to Start"
 xdotool key space
 wait_for 10 eval 'state | grep -q "box=請輸入時間:請輸入時間單位 (秒)："' ||
   fail "Space on Start did not open the duration box"
 shot wine-e2e-duration-box
+check_full_width_digits_drawn
 xdotool type --delay 50 "$drill_seconds"
 xdotool key Return
 # The first tick writes the live labels; until then keys are held.
-wait_for 10 eval '[[ $(field 3) == 時間尚餘* ]]' || fail "the drill did not start"
+wait_for 10 eval '[[ $(field Label3) == 時間尚餘* ]]' || fail "the drill did not start"
 [[ $(word start) == off ]] || fail "Start is still enabled during the drill"
 
 ### Letters until one is the prompt's: each other one is a wrong key (the window says which
@@ -136,29 +238,30 @@ for letter in a b c d e f g h i j k l m n o p q r s t u v w y; do
   xdotool key "$letter"
   wait_for 5 counts_changed_from "$before" ||
     fail "the drill did not count the key '$letter' (correct and wrong stay $before)"
-  if [[ $(count_of 1) == 1 ]]; then
+  if [[ $(count_of Label1) == 1 ]]; then
     found=$letter
     break
   fi
   wrong=$((wrong + 1))
-  [[ $(count_of 2) == "$wrong" ]] || fail "after '$letter' the wrong count is $(count_of 2), not $wrong"
+  [[ $(count_of Label2) == "$wrong" ]] || fail "after '$letter' the wrong count is $(count_of Label2), not $wrong"
 done
 [[ -n $found ]] || fail "no letter was the prompt's"
 echo "the prompt's letter was '$found', after $wrong wrong letters"
 xdotool key x
-wait_for 5 eval '[[ $(count_of 2) == $((wrong + 1)) ]]' || fail "x was not counted as one wrong key"
+wait_for 5 eval '[[ $(count_of Label2) == $((wrong + 1)) ]]' || fail "x was not counted as one wrong key"
 xdotool key Escape
-wait_for 5 eval '[[ $(count_of 2) == $((wrong + 3)) ]]' || fail "Esc was not counted as two wrong keys"
-[[ $(count_of 1) == 1 ]] || fail "the correct count changed to $(count_of 1)"
+wait_for 5 eval '[[ $(count_of Label2) == $((wrong + 3)) ]]' || fail "Esc was not counted as two wrong keys"
+[[ $(count_of Label1) == 1 ]] || fail "the correct count changed to $(count_of Label1)"
 
 ### A held key counts once: x held for a second, while the X server repeats it
 xset q | grep -q "auto repeat: *on" || fail "the X server does not repeat held keys: the check would prove nothing"
 xdotool keydown x
 sleep 1
 xdotool keyup x
-wait_for 5 eval '[[ $(count_of 2) == $((wrong + 4)) ]]' || fail "the held x was not counted"
+wait_for 5 eval '[[ $(count_of Label2) == $((wrong + 4)) ]]' || fail "the held x was not counted"
 sleep 0.5
-[[ $(count_of 2) == $((wrong + 4)) ]] || fail "the held x counted $(($(count_of 2) - wrong - 3)) times"
+[[ $(count_of Label2) == $((wrong + 4)) ]] || fail "the held x counted $(($(count_of Label2) - wrong - 3)) times"
+check_modifiers_alone_count_nothing
 
 ### The list opened with the mouse during the drill: the next tick closes it and gives the
 ### keyboard back to the key box
@@ -167,9 +270,9 @@ read -r window_x window_y < <(xdotool getwindowgeometry "$window" |
 # The list may be open for less than a tick: any state the watcher wrote since the click counts.
 lines_before_click=$(wc -l <"$work/watch.log")
 xdotool mousemove $((window_x + 60)) $((window_y + 530)) click 1
-wait_for 5 eval 'tail -n +$((lines_before_click + 1)) "$work/watch.log" | grep -Eq "focus=103 |dropped=1"' ||
+wait_for 5 eval 'tail -n +$((lines_before_click + 1)) "$work/watch.log" | grep -Eq "focus=Combo1 |dropped=1"' ||
   fail "the click did not reach the list"
-wait_for 5 eval '[[ $(word dropped) == 0 && $(word focus) == 104 ]]' ||
+wait_for 5 eval '[[ $(word dropped) == 0 && $(word focus) == Text1 ]]' ||
   fail "the tick did not close the list and give the key box the keyboard"
 shot wine-e2e-drill
 
@@ -182,22 +285,23 @@ box=$(state | grep -o "box=.*")
 sleep 0.5
 shot wine-e2e-time-over
 xdotool key Return
-wait_for 10 eval '[[ $(field 4) == 正確字數：* && $(field 4) != 正確字數： ]]' ||
+wait_for 10 eval '[[ $(field Label4) == 正確字數：* && $(field Label4) != 正確字數： ]]' ||
   fail "the results were not filled"
 sleep 0.3
 shot wine-e2e-results
-expect_text 4 "正確字數： 1"
-expect_text 5 "錯誤字數： $((wrong + 4))"
-expect_text 7 "使用時間：$drill_seconds 秒"
+expect_text Label4 "正確字數： 1"
+expect_text Label5 "錯誤字數： $((wrong + 4))"
+expect_text Label7 "使用時間：$drill_seconds 秒"
 [[ $(word start) == on ]] || fail "Start is not enabled again after the drill"
+check_f12_after_time_over_box
 
 ### Exit: Tab to it, Space; the program ends with status 0
 for _ in 1 2 3 4; do
-  [[ $(word focus) == 102 ]] && break
+  [[ $(word focus) == Command2 ]] && break
   xdotool key Tab
   sleep 0.3
 done
-[[ $(word focus) == 102 ]] || fail "Tab did not reach Exit (focus $(word focus))"
+[[ $(word focus) == Command2 ]] || fail "Tab did not reach Exit (focus $(word focus))"
 xdotool key space
 wait_exit "$app_pid" Exit 20
 echo "drill of $drill_seconds s under Wine: 1 correct, $((wrong + 4)) wrong as expected; Exit ended it"

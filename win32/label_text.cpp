@@ -4,6 +4,7 @@
 
 #include "win32/label_text.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "form/line_breaks.h"
@@ -66,9 +67,11 @@ void drawLabelText(HDC dc, std::wstring_view text, const RECT& box, form::Align 
     for (const std::wstring_view line : form::wrappedLines(text, width, measure)) {
         if (top >= box.bottom) break;
         const int lineWidth = spacing.widthOf(line);
+        // A line wider than the label starts at its left and is cut off at the right.
+        const int room = std::max(width - lineWidth, 0);
         int left = box.left;
-        if (align == form::Align::Centre) left += (width - lineWidth) / 2;
-        if (align == form::Align::Right) left += width - lineWidth;
+        if (align == form::Align::Centre) left += room / 2;
+        if (align == form::Align::Right) left += room;
         const std::vector<INT> advances = spacing.advancesOf(line);
         ExtTextOutW(dc, left, static_cast<int>(top + steps.baseline + 0.5), ETO_CLIPPED, &box,
                     line.data(), static_cast<UINT>(line.size()), advances.data());

@@ -47,16 +47,17 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE /*previous*/, PWSTR /*commandL
     InitCommonControlsEx(&controls);
     const winface::EmbeddedFaces faces(instance);
 
-    winface::MainWindow window(instance);
-    form::DrillForm form(window, form::PictureFiles(form::pictureFoldersBeside(programFolder())));
-    window.attach(form);
+    // The window in two halves: the form holds its rules, the face draws it on Win32.
+    winface::MainWindow face(instance);
+    form::DrillForm window(face, form::PictureFiles(form::pictureFoldersBeside(programFolder())));
+    face.attach(window);
     const drill::SystemClock clock;
     drill::TimeSeededRandom random;
-    drill::DrillController controller(form, clock, random, drill::buildStamp());
-    form.connect(controller);
-    form.load();
+    drill::DrillController controller(window, clock, random, drill::buildStamp());
+    window.connect(controller);
+    window.load();
     // A failed load has already told the user why; there is nothing to show.
-    if (form.ended()) return EXIT_FAILURE;
-    window.show(showCommand);
-    return window.run();
+    if (window.ended()) return EXIT_FAILURE;
+    face.show(showCommand);
+    return face.run();
 }

@@ -27,7 +27,7 @@ wine_run=$here/wine-run
 # Long enough for up to 24 letters on a busy machine (each waits for a tick and a read).
 drill_seconds=${WINE_E2E_DRILL_SECONDS:-40}
 mkdir -p "$artifacts"
-for tool in wine xdotool import; do
+for tool in wine xdotool import xprop rsvg-convert python3; do
   command -v "$tool" >/dev/null || fail "$tool is not installed (scripts/deps)"
 done
 
@@ -158,6 +158,36 @@ check_f12_after_time_over_box() {
   echo "F12 after the time-over box opened the information box"
 }
 
+# The window shows the program's own icon, not Wine's: the 32 x 32 one Wine hands the X
+# server is the program's SVG drawn at that size, pixel for pixel within a rounding.
+check_own_icon() {
+  xprop -id "$window" -notype 32c _NET_WM_ICON >"$work/icon.txt"
+  rsvg-convert --width 32 --height 32 --output "$work/icon-expected.png" \
+    "$here/../../packaging/io.github.cangjiedrill.CangjieDrill.svg"
+  convert "$work/icon-expected.png" -depth 8 rgba:"$work/icon-expected.rgba"
+  python3 - "$work/icon.txt" "$work/icon-expected.rgba" <<'PY' || fail "the window does not show the program's icon"
+import sys
+numbers = [int(n) for n in open(sys.argv[1]).read().split("=", 1)[1].replace(",", " ").split()]
+icons, at = {}, 0
+while at + 2 <= len(numbers):
+    width, height = numbers[at], numbers[at + 1]
+    icons[(width, height)] = numbers[at + 2 : at + 2 + width * height]
+    at += 2 + width * height
+expected = open(sys.argv[2], "rb").read()
+shown = icons.get((32, 32))
+if shown is None:
+    sys.exit(f"no 32 x 32 icon among {sorted(icons)}")
+off = 0
+for k, argb in enumerate(shown):
+    a, r, g, b = argb >> 24 & 255, argb >> 16 & 255, argb >> 8 & 255, argb & 255
+    red, green, blue, alpha = expected[4 * k : 4 * k + 4]
+    if abs(a - alpha) > 64 or (alpha > 128 and max(abs(r - red), abs(g - green), abs(b - blue)) > 64):
+        off += 1
+print(f"the window's 32 x 32 icon: {off} of {len(shown)} pixels off the program's SVG")
+sys.exit(1 if off > len(shown) // 50 else 0)
+PY
+}
+
 x_session_start 1280x1024
 echo "Xvfb on $DISPLAY"
 
@@ -178,6 +208,7 @@ x_session_track "$app_pid"
 x_session_track $!
 wait_for 60 grep -q "client=" "$work/watch.log" || fail "the window did not open"
 wait_window "$app_pid" 30 || fail "the window is not on the X server"
+check_own_icon
 xdotool windowfocus --sync "$window" || true
 wait_for 10 eval '[[ $(word focus) == Command1 ]]' || fail "Start does not have the focus at open"
 [[ $(word client) == 1005x732 ]] || fail "client area is $(word client), not 1005x732"

@@ -8,8 +8,10 @@
 #include <imm.h>
 #include <mmsystem.h>
 
+#include <cstdint>
 #include <cstdio>
 #include <string>
+#include <utility>
 
 #include "drill/duration_list.h"
 #include "form/drill_form.h"

@@ -357,8 +357,10 @@ std::string MainWindow::runInputBox(std::string_view prompt, std::string_view ti
 }
 
 void MainWindow::warn(std::string_view line) {
+    // Standard error when started from a console (or Wine), the debugger's output otherwise.
     std::fprintf(stderr, "%.*s\n", static_cast<int>(line.size()), line.data());
     std::fflush(stderr);
+    OutputDebugStringW(widened(std::string(line).append("\n")).c_str());
 }
 
 void MainWindow::close() {

@@ -14,6 +14,7 @@
 //                             arm or the body), and the field's colour as "field-colour RRGGBB"
 //   window-probe box-edit     the open box's edit field: "X Y W H TEXT", its inside on the
 //                             screen and its text
+//   window-probe clipboard TEXT   puts the text on the clipboard
 //
 // The state line: client=WxH resizable=0|1 focus=NAME combo=INDEX dropped=0|1, then each
 // control's text as NAME=TEXT separated by " | " (the names of the form's table), the
@@ -23,6 +24,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <numbers>
 #include <set>
 #include <span>
@@ -257,6 +259,20 @@ int boxEdit() {
     return 0;
 }
 
+// Puts the text on the clipboard, as a learner's copy does.
+int setClipboard(const std::wstring& text) {
+    const std::size_t bytes = (text.size() + 1) * sizeof(wchar_t);
+    HGLOBAL const memory = GlobalAlloc(GMEM_MOVEABLE, bytes);
+    if (memory == nullptr || !OpenClipboard(nullptr)) return 1;
+    std::memcpy(GlobalLock(memory), text.c_str(), bytes);
+    GlobalUnlock(memory);
+    EmptyClipboard();
+    const bool set = SetClipboardData(CF_UNICODETEXT, memory) != nullptr;
+    CloseClipboard();
+    if (!set) GlobalFree(memory);
+    return set ? 0 : 1;
+}
+
 int watch() {
     HWND const form = waitForForm();
     if (form == nullptr) {
@@ -285,6 +301,8 @@ int wmain(int argc, wchar_t** argv) {
     if (command == L"watch" && argc == 2) return watch();
     if (command == L"figures" && argc == 2) return figures();
     if (command == L"box-edit" && argc == 2) return boxEdit();
-    std::fprintf(stderr, "usage: window-probe fonts TEXT | watch | figures | box-edit\n");
+    if (command == L"clipboard" && argc == 3) return setClipboard(argv[2]);
+    std::fprintf(stderr,
+                 "usage: window-probe fonts TEXT | watch | figures | box-edit | clipboard TEXT\n");
     return 2;
 }

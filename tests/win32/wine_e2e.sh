@@ -102,22 +102,15 @@ inked_columns() {
     -threshold 0 txt:- | grep -c 'gray(255)\|#FFFFFF\|white' || true
 }
 
-# Full-width digits typed into the length box are drawn there (the box's face holds them),
-# then taken out again.
+# Full-width digits put into the length box are drawn there (the box's face holds them),
+# then taken out again. Pasted, as a learner would: the box switches input methods off, and
+# xdotool's typing of a character missing from the X keymap remaps a key under Wine's feet.
 check_full_width_digits_drawn() {
   local before after
   before=$(inked_columns)
-  # xdotool maps each character onto a spare key first; Wine may read the key before the new
-  # map and drop it: a character the box did not get is typed again.
-  local typed=""
-  for digit in １ ２; do
-    for _ in 1 2 3; do
-      xdotool type "$digit"
-      wait_for 3 eval '[[ $("$wine_run" "$probe" box-edit | tr -d "\r") == *" $typed$digit" ]]' && break
-    done
-    typed+=$digit
-  done
-  [[ $("$wine_run" "$probe" box-edit | tr -d '\r') == *" １２" ]] ||
+  "$wine_run" "$probe" clipboard "１２" || fail "the probe could not put the digits on the clipboard"
+  xdotool key ctrl+v
+  wait_for 5 eval '[[ $("$wine_run" "$probe" box-edit | tr -d "\r") == *" １２" ]]' ||
     fail "the length box did not take the full-width digits: $("$wine_run" "$probe" box-edit)"
   after=$(inked_columns)
   shot wine-e2e-full-width-digits
@@ -186,6 +179,38 @@ for k, argb in enumerate(shown):
 print(f"the window's 32 x 32 icon: {off} of {len(shown)} pixels off the program's SVG")
 sys.exit(1 if off > len(shown) // 50 else 0)
 PY
+}
+
+# A prompt picture that is missing is said over its place, and in the log; Alt+F4 still
+# closes the window during a drill. A copy of the program beside a pic folder with the two
+# marks only, in the same Wine prefix.
+check_missing_prompt_notice() {
+  local copy=$work/no-prompts pid
+  mkdir -p "$copy/bin/pic"
+  cp "$program" "$copy/bin/"
+  cp "$(dirname "$program")/pic/correct.bmp" "$(dirname "$program")/pic/incorrect.bmp" "$copy/bin/pic/"
+  local prefix
+  prefix=$(dirname "$(dirname "$(realpath "$program")")")/wine-prefix
+  : >"$work/watch.log"
+  WINEPREFIX=$prefix "$wine_run" "$copy/bin/cangjie-drill.exe" >"$work/no-prompts.log" 2>&1 &
+  pid=$!
+  x_session_track "$pid"
+  WINEPREFIX=$prefix "$wine_run" "$probe" watch >"$work/watch.log" 2>&1 &
+  x_session_track $!
+  wait_window "$pid" 60 || fail "the copy without prompts did not open its window"
+  xdotool windowfocus --sync "$window" || true
+  wait_for 10 eval '[[ $(word focus) == Command1 ]]' || fail "Start does not have the focus in the copy"
+  xdotool key space
+  wait_for 10 eval '[[ $(word hidden) != *PromptNotice* && $(field PromptNotice) == 找不到* ]]' ||
+    fail "no notice over the missing prompt (PromptNotice '$(field PromptNotice)', hidden: $(word hidden))"
+  grep -q "is missing or unreadable" "$work/no-prompts.log" ||
+    fail "the program did not log the missing prompt: $(cat "$work/no-prompts.log")"
+  shot wine-e2e-missing-prompt
+  local notice
+  notice=$(field PromptNotice)
+  xdotool key alt+F4
+  wait_exit "$pid" "Alt+F4 during a drill" 20
+  echo "a missing prompt was said over its place: ${notice:0:40}…"
 }
 
 x_session_start 1280x1024
@@ -336,4 +361,5 @@ done
 xdotool key space
 wait_exit "$app_pid" Exit 20
 echo "drill of $drill_seconds s under Wine: 1 correct, $((wrong + 4)) wrong as expected; Exit ended it"
+check_missing_prompt_notice
 echo "screenshots in $artifacts"

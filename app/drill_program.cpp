@@ -5,23 +5,18 @@
 #include "app/drill_program.h"
 
 #include <QApplication>
-#include <QObject>
 #include <cstdlib>
 
-#include "app/connect_controller.h"
 #include "app/window_icon.h"
 #include "drill/build_stamp.h"
-#include "drill/drill_clock.h"
-#include "drill/drill_controller.h"
-#include "drill/random_source.h"
+#include "form/picture_files.h"
 #include "window/font_faces.h"
-#include "window/main_window.h"
-#include "window/picture_files.h"
 
 namespace app {
+namespace {
 
-int runDrillProgram(int argc, char** argv, const Companion& companion) {
-    QApplication application(argc, argv);
+// Everything the window's first fonts need, before the window exists.
+void prepareApplication() {
     QApplication::setApplicationName(QStringLiteral("cangjie-drill"));
     // Ties the window to its desktop entry (the Wayland app id, the launcher's icon).
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.cangjiedrill.CangjieDrill"));
@@ -30,18 +25,28 @@ int runDrillProgram(int argc, char** argv, const Companion& companion) {
     window::registerBuiltInFaces();
     window::registerFontSubstitutes();
     window::preferTraditionalChineseFallback();
+}
 
-    const drill::SystemClock clock;
-    drill::TimeSeededRandom random;
-    window::MainWindow mainWindow(window::pictureFolders());
-    drill::DrillController controller(mainWindow, clock, random, drill::buildStamp());
-    connectController(mainWindow, controller);
-    const std::unique_ptr<QObject> beside =
-        companion ? companion(mainWindow, controller.session()) : nullptr;
-    mainWindow.load();
+std::filesystem::path programFolder() {
+    const QString folder = QCoreApplication::applicationDirPath();
+    return std::filesystem::path(folder.toStdU16String());
+}
+
+}  // namespace
+
+DrillProgram::DrillProgram(int& argc, char** argv) : application_(argc, argv) {
+    prepareApplication();
+    window_ = std::make_unique<window::MainWindow>(form::pictureFoldersBeside(programFolder()));
+    controller_ = std::make_unique<drill::DrillController>(window_->form(), clock_, random_,
+                                                           drill::buildStamp());
+    window_->form().connect(*controller_);
+}
+
+int DrillProgram::run() {
+    window_->load();
     // A failed load has already told the user why; there is nothing to show.
-    if (mainWindow.programEnded()) return EXIT_FAILURE;
-    mainWindow.show();
+    if (window_->programEnded()) return EXIT_FAILURE;
+    window_->show();
     return QApplication::exec();
 }
 

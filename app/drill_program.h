@@ -2,29 +2,37 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The program's start-up sequence: the application, the fonts, the one window, the event
-// loop, with room for a companion object beside the window for as long as it lives.
+// The program: the application, its faces, the window and the drill controller, made and
+// wired in the one order they need.
 #pragma once
 
-#include <functional>
+#include <QApplication>
 #include <memory>
 
-class QObject;
-
-namespace drill {
-struct DrillSession;
-}
-namespace window {
-class MainWindow;
-}
+#include "drill/drill_clock.h"
+#include "drill/drill_controller.h"
+#include "drill/random_source.h"
+#include "window/main_window.h"
 
 namespace app {
 
-// Made once the window and its controller exist, before the window loads, and kept until the
-// event loop has ended. It sees the window and the drill's session.
-using Companion =
-    std::function<std::unique_ptr<QObject>(const window::MainWindow&, const drill::DrillSession&)>;
+class DrillProgram {
+public:
+    DrillProgram(int& argc, char** argv);
 
-int runDrillProgram(int argc, char** argv, const Companion& companion = {});
+    const window::MainWindow& window() const { return *window_; }
+    const drill::DrillSession& session() const { return controller_->session(); }
+
+    // Loads the window, shows it and runs the event loop; the program's exit status.
+    int run();
+
+private:
+    QApplication application_;
+    const drill::SystemClock clock_;
+    drill::TimeSeededRandom random_;
+    // Made once the application has its faces, which the window's fonts need.
+    std::unique_ptr<window::MainWindow> window_;
+    std::unique_ptr<drill::DrillController> controller_;
+};
 
 }  // namespace app

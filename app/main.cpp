@@ -5,4 +5,4 @@
 // cangjie-drill: the drill in its window.
 #include "app/drill_program.h"
 
-int main(int argc, char** argv) { return app::runDrillProgram(argc, argv); }
+int main(int argc, char** argv) { return app::DrillProgram(argc, argv).run(); }

@@ -7,6 +7,7 @@
 // prompt, against the floor of reading, decoding and painting a prompt-sized 8-bit bitmap
 // with QImage alone.
 #include <benchmark/benchmark.h>
+#include <filesystem>
 
 #include <QApplication>
 #include <QDir>
@@ -30,7 +31,6 @@
 #include <string>
 #include <vector>
 
-#include "app/connect_controller.h"
 #include "bitmap/bitmap_writer.h"
 #include "drill/drill_clock.h"
 #include "drill/drill_controller.h"
@@ -41,26 +41,32 @@
 #include "layout/form1_names.h"
 #include "window/font_faces.h"
 #include "window/main_window.h"
-#include "window/picture_files.h"
+#include "window/picture_image.h"
 #include "window/qt_layout.h"
 
 namespace {
 
 constexpr QSize kPromptBox = window::toQSize(layout::kImage3.size());
 
+std::vector<std::filesystem::path> pathsOf(const QStringList& folders) {
+    std::vector<std::filesystem::path> paths;
+    for (const QString& folder : folders) paths.emplace_back(folder.toStdU16String());
+    return paths;
+}
+
 // A drill running in a shown window, for as long as the benchmark binary runs.
 struct RunningDrill {
     drill::SystemClock clock;
     drill::TimeSeededRandom random;
     window::MainWindow window;
-    drill::DrillController controller{window, clock, random, "bench"};
+    drill::DrillController controller{window.form(), clock, random, "bench"};
     QWidget* keyBox = nullptr;
     QLabel* prompt = nullptr;
     bool ticked = false;  // the drill's clock has ticked: the window takes keys
 
     explicit RunningDrill(const QStringList& pictureFolders = window::pictureFolders())
-        : window(pictureFolders) {
-        app::connectController(window, controller);
+        : window(pathsOf(pictureFolders)) {
+        window.form().connect(controller);
         window.load();
         window.show();
         QApplication::processEvents();
@@ -126,7 +132,7 @@ void keyWithoutPaint(benchmark::State& state, RunningDrill& drill) {
 
 // A new prompt as a key brings it (read, decode, fit to the box, set), without the judging.
 void showPrompt(benchmark::State& state, RunningDrill& drill) {
-    for (auto _ : state) drill.window.showPromptPicture("n1");
+    for (auto _ : state) drill.window.form().showPromptPicture("n1");
 }
 
 // One paint of the prompt box as it stands.

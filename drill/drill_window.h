@@ -3,7 +3,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The window as the drill controller sees it: every control operation, the picture loads
-// and the modal boxes. The Qt window implements it; tests implement it with a recorder.
+// and the modal boxes. The form (form/drill_form.h) implements it for every face; tests
+// implement it with a recorder.
 #pragma once
 
 #include <optional>

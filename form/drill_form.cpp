@@ -226,7 +226,7 @@ void DrillForm::endProgram() {
         if (*running) platform_.stopTimer(timer);
         *running = false;
     }
-    platform_.close();
+    platform_.end();
 }
 
 }  // namespace form

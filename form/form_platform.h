@@ -52,7 +52,7 @@ public:
     virtual void warn(std::string_view line) = 0;
 
     // Closes the window and leaves the event loop, any box's included.
-    virtual void close() = 0;
+    virtual void end() = 0;
 };
 
 }  // namespace form

@@ -4,11 +4,90 @@
 
 #include "form/picture_files.h"
 
-#include <fstream>
-#include <system_error>
+#include <algorithm>
+#include <cstdio>
+#include <memory>
 #include <utility>
 
+#if defined(_WIN32)
+#include <windows.h>
+#else
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
 namespace form {
+namespace {
+
+// The file's bytes, one more than it had when it was looked at: a file that grew since is
+// noticed. Opened without waiting (a FIFO put in a picture's place would wait for a writer
+// for good), then checked to be a regular file on a disk before anything is read.
+#if defined(_WIN32)
+struct HandleCloser {
+    void operator()(HANDLE handle) const noexcept { CloseHandle(handle); }
+};
+
+std::optional<std::vector<std::uint8_t>> readBounded(const std::filesystem::path& path,
+                                                     std::uint64_t maxBytes) {
+    HANDLE const opened = CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
+                                      OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (opened == INVALID_HANDLE_VALUE) return std::nullopt;
+    const std::unique_ptr<void, HandleCloser> file(opened);
+    LARGE_INTEGER size{};
+    if (GetFileType(opened) != FILE_TYPE_DISK || !GetFileSizeEx(opened, &size) ||
+        size.QuadPart < 0 || std::uint64_t(size.QuadPart) > maxBytes)
+        return std::nullopt;
+    std::vector<std::uint8_t> bytes(std::size_t(size.QuadPart) + 1);
+    std::size_t filled = 0;
+    while (filled < bytes.size()) {
+        DWORD read = 0;
+        const DWORD wanted = DWORD(std::min<std::size_t>(bytes.size() - filled, 1 << 20));
+        if (!ReadFile(opened, bytes.data() + filled, wanted, &read, nullptr)) return std::nullopt;
+        if (read == 0) break;
+        filled += read;
+    }
+    bytes.resize(filled);
+    return bytes;
+}
+#else
+class Descriptor {
+public:
+    explicit Descriptor(int descriptor) : descriptor_(descriptor) {}
+    ~Descriptor() {
+        if (descriptor_ >= 0) ::close(descriptor_);
+    }
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    int get() const { return descriptor_; }
+
+private:
+    int descriptor_;
+};
+
+std::optional<std::vector<std::uint8_t>> readBounded(const std::filesystem::path& path,
+                                                     std::uint64_t maxBytes) {
+    const Descriptor file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+    const int opened = file.get();
+    if (opened < 0) return std::nullopt;
+    struct stat status {};
+    if (::fstat(opened, &status) != 0 || !S_ISREG(status.st_mode) || status.st_size < 0 ||
+        std::uint64_t(status.st_size) > maxBytes)
+        return std::nullopt;
+    std::vector<std::uint8_t> bytes(std::size_t(status.st_size) + 1);
+    std::size_t filled = 0;
+    while (filled < bytes.size()) {
+        const ssize_t read = ::read(opened, bytes.data() + filled, bytes.size() - filled);
+        if (read < 0) return std::nullopt;
+        if (read == 0) break;
+        filled += std::size_t(read);
+    }
+    bytes.resize(filled);
+    return bytes;
+}
+#endif
+
+}  // namespace
 
 std::vector<std::filesystem::path> pictureFoldersBeside(const std::filesystem::path& program) {
     return {program / "pic",
@@ -17,19 +96,8 @@ std::vector<std::filesystem::path> pictureFoldersBeside(const std::filesystem::p
 
 std::optional<std::vector<std::uint8_t>> readPictureFile(const std::filesystem::path& path,
                                                          std::uint64_t maxBytes) {
-    std::error_code error;
-    // Looked at before it is opened: opening a FIFO would wait for a writer.
-    if (!std::filesystem::is_regular_file(path, error)) return std::nullopt;
-    const std::uintmax_t size = std::filesystem::file_size(path, error);
-    if (error || size > maxBytes) return std::nullopt;
-    std::ifstream file(path, std::ios::binary);
-    if (!file) return std::nullopt;
-    // One byte more than the file had, to notice one that grew since it was looked at.
-    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(size) + 1);
-    file.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    const auto filled = static_cast<std::uint64_t>(file.gcount());
-    if (filled > maxBytes || file.bad()) return std::nullopt;
-    bytes.resize(static_cast<std::size_t>(filled));
+    auto bytes = readBounded(path, maxBytes);
+    if (!bytes || bytes->size() > maxBytes) return std::nullopt;
     return bytes;
 }
 

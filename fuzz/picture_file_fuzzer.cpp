@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "bitmap/bitmap_pixels.h"
-#include "window/picture_files.h"
+#include "window/picture_image.h"
 
 namespace {
 

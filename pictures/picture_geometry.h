@@ -8,7 +8,6 @@
 #include <QSize>
 
 #include "layout/form1_layout.h"
-#include "window/qt_layout.h"
 
 namespace pictures {
 
@@ -20,8 +19,9 @@ namespace pictures {
 #endif
 inline constexpr int kPictureScale = CANGJIE_PICTURE_SCALE;
 static_assert(kPictureScale == 1 || kPictureScale == 2);
-inline constexpr QSize kPromptBox = window::toQSize(layout::kImage3.size());  // in window pixels
-inline constexpr QSize kMarkBox = window::toQSize(layout::kMark.size());      // each feedback mark
+// In window pixels: the prompt's box, and each feedback mark's.
+inline constexpr QSize kPromptBox{layout::kImage3.width, layout::kImage3.height};
+inline constexpr QSize kMarkBox{layout::kMark.width, layout::kMark.height};
 inline constexpr QSize kPromptSize = kPromptBox * kPictureScale;
 inline constexpr QSize kMarkSize = kMarkBox * kPictureScale;
 

@@ -22,7 +22,7 @@
 #include "pictures/shape_table.h"
 #include "tests/pictures/project_shape_table.h"
 #include "tests/support/prompt_entries.h"
-#include "window/picture_files.h"
+#include "window/picture_image.h"
 
 namespace {
 

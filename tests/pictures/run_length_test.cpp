@@ -12,7 +12,7 @@
 
 #include "pictures/indexed_bitmap.h"
 #include "tests/support/bitmap_file.h"
-#include "window/picture_files.h"
+#include "window/picture_image.h"
 
 namespace {
 

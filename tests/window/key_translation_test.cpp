@@ -100,12 +100,14 @@ const KeyRow kKeyRows[] = {
     {"colon_is_the_same_key", Qt::Key_Colon, kShift, 0, 0, nullptr, "", 186},
     {"a_Cyrillic_letter", 0x0416, kNone, 0, 0, nullptr, "", kUnlistedKeyCode},
     {"a_media_key", Qt::Key_VolumeUp, kNone, 0, 0, nullptr, "", kUnlistedKeyCode},
-    {"Shift_alone", Qt::Key_Shift, kShift, 0, 0, nullptr, "", std::nullopt},
-    {"Ctrl_alone", Qt::Key_Control, Qt::ControlModifier, 0, 0, nullptr, "", std::nullopt},
-    {"Alt_alone", Qt::Key_Alt, Qt::AltModifier, 0, 0, nullptr, "", std::nullopt},
-    {"AltGr_alone", Qt::Key_AltGr, kNone, 0, 0, nullptr, "", std::nullopt},
-    {"Meta_alone", Qt::Key_Meta, Qt::MetaModifier, 0, 0, nullptr, "", std::nullopt},
-    {"Caps_Lock", Qt::Key_CapsLock, kNone, 0, 0, nullptr, "", std::nullopt},
+    // Modifiers and locks by their own codes: the form counts them as nothing.
+    {"Shift_alone", Qt::Key_Shift, kShift, 0, 0, nullptr, "", 16},
+    {"Ctrl_alone", Qt::Key_Control, Qt::ControlModifier, 0, 0, nullptr, "", 17},
+    {"Alt_alone", Qt::Key_Alt, Qt::AltModifier, 0, 0, nullptr, "", 18},
+    {"AltGr_alone", Qt::Key_AltGr, kNone, 0, 0, nullptr, "", 18},
+    {"Meta_alone", Qt::Key_Meta, Qt::MetaModifier, 0, 0, nullptr, "", 91},
+    {"Caps_Lock", Qt::Key_CapsLock, kNone, 0, 0, nullptr, "", 20},
+    {"Num_Lock", Qt::Key_NumLock, kNone, 0, 0, nullptr, "", 144},
     {"text_from_an_input_method", 0, kNone, 0, 0, nullptr, "", std::nullopt},
 
     // Russian first, US second: the letter of the same key in the US group.
@@ -211,7 +213,7 @@ TEST(KeyTranslation, ShiftStateHasTheShiftCtrlAndAltBits) {
     EXPECT_EQ(shiftOf(Qt::ShiftModifier | Qt::AltModifier | Qt::KeypadModifier), 5);
 }
 
-TEST(KeyTranslation, AHeldKeyIsNotReportedAgainAndOnlyALayoutQuestionReadsTheKeymap) {
+TEST(KeyTranslation, AHeldKeyIsToldAsARepeatAndOnlyALayoutQuestionReadsTheKeymap) {
     int reads = 0;
     KeymapCache cache([&reads] {
         ++reads;
@@ -219,7 +221,7 @@ TEST(KeyTranslation, AHeldKeyIsNotReportedAgainAndOnlyALayoutQuestionReadsTheKey
     });
     KeyFacts held{kQtShorti, kNone, XKB_KEY_Cyrillic_shorti, kKeyQ + kXkbOffset};
     held.autoRepeat = true;
-    EXPECT_EQ(translateKey(held, cache), std::nullopt);
+    EXPECT_TRUE(translateKey(held, cache).value().repeat);
     // Keys that raise no layout question: a Latin letter, a key that typed no symbol, a
     // modifier alone, and an event a program made up.
     for (const KeyFacts& key : {KeyFacts{Qt::Key_A, kNone, XKB_KEY_a, kKeyA + kXkbOffset},

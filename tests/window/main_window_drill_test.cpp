@@ -222,6 +222,7 @@ TEST_F(DrillTest, CustomDurationIsAskedForInTheInputBox) {
         SCOPED_TRACE(c.name);
         open();
         QString title, prompt, initial;
+        QStringList buttonTexts;
         bool attributeOn = true;
         QVariant asked;
         const ModalAnswer answer([&](QWidget* box) {
@@ -230,6 +231,8 @@ TEST_F(DrillTest, CustomDurationIsAskedForInTheInputBox) {
             title = input->windowTitle();
             prompt = input->labelText();
             initial = input->textValue();
+            for (const QPushButton* button : input->findChildren<QPushButton*>())
+                buttonTexts << button->text();
             // The box asks for a number: input methods are off in its field, whether the
             // input method looks at the attribute or asks the field, as Qt does.
             auto* const field = input->findChild<QLineEdit*>();
@@ -246,6 +249,8 @@ TEST_F(DrillTest, CustomDurationIsAskedForInTheInputBox) {
         EXPECT_EQ(title, QStringLiteral("請輸入時間"));
         EXPECT_EQ(prompt, QStringLiteral("請輸入時間單位 (秒)："));
         EXPECT_TRUE(initial.isEmpty());
+        buttonTexts.sort();
+        EXPECT_EQ(buttonTexts, (QStringList{QStringLiteral("取消"), QStringLiteral("確定")}));
         EXPECT_FALSE(attributeOn);
         EXPECT_EQ(asked, QVariant(false));
         EXPECT_EQ(session().drillTicks, c.ticks);
@@ -318,6 +323,7 @@ TEST_F(DrillTest, InformationBoxKeepsTheKeyboardWhileTicksAskForTheKeyBox) {
     startAndFocusKeyBox();
     QString title, text;
     QMessageBox::Icon icon{};
+    QString okText;
     bool boxKeptKeyboard = false;
     int shownHeight = 0, lineSpacing = 0;
     const ModalAnswer info([&](QWidget* box) {
@@ -337,12 +343,16 @@ TEST_F(DrillTest, InformationBoxKeepsTheKeyboardWhileTicksAskForTheKeyBox) {
         boxKeptKeyboard = QApplication::activeModalWidget() == message &&
                           message->isAncestorOf(QApplication::focusWidget()) &&
                           QApplication::activeWindow() == message;
-        message->button(QMessageBox::Ok)->click();
+        // One button, in Chinese whatever the desktop's language.
+        ASSERT_EQ(message->buttons().size(), 1);
+        okText = message->buttons().constFirst()->text();
+        message->buttons().constFirst()->click();
     });
     press(Qt::Key_F12);
     ASSERT_TRUE(info.answered());
     EXPECT_EQ(title, QStringLiteral("Information"));
     EXPECT_EQ(icon, QMessageBox::Information);
+    EXPECT_EQ(okText, QStringLiteral("確定"));
     EXPECT_TRUE(text.contains(QStringLiteral("2024/01/02 03:04:05")));
     // One line of text, shown on one line: the box does not wrap it.
     EXPECT_GT(shownHeight, 0);

@@ -15,7 +15,7 @@
 #include <QTest>
 
 #include "tests/window/window_fixture.h"
-#include "window/form1_background.h"
+#include "window/qt_background.h"
 
 namespace window::testing {
 namespace {
@@ -184,7 +184,7 @@ TEST_F(LayoutTest, LabelsOnTheWindowLetTheBackgroundThroughAndLabelsInTheFrameDo
     // The background as the window paints it, at the window's size.
     QImage background(window_->size(), QImage::Format_RGB32);
     QPainter painter(&background);
-    paintBackground(painter);
+    painter.drawPixmap(0, 0, drawnBackground(1));
     painter.end();
     // The bottom-right corner of each label is blank: there the label's own background,
     // if it had one, would show.

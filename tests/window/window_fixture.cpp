@@ -10,7 +10,6 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "app/connect_controller.h"
 #include "drill/mark_pictures.h"
 #include "tests/support/prompt_entries.h"
 
@@ -115,10 +114,11 @@ void MainWindowTest::openOnPictures() {
 }
 
 void MainWindowTest::makeWindow() {
-    window_ = std::make_unique<MainWindow>(QStringList{pictures_->path()});
-    controller_ =
-        std::make_unique<drill::DrillController>(*window_, clock_, draw_, "2024/01/02 03:04:05");
-    app::connectController(*window_, *controller_);
+    window_ = std::make_unique<MainWindow>(
+        std::vector<std::filesystem::path>{pictures_->path().toStdU16String()});
+    controller_ = std::make_unique<drill::DrillController>(window_->form(), clock_, draw_,
+                                                           "2024/01/02 03:04:05");
+    window_->form().connect(*controller_);
 }
 
 void MainWindowTest::press(Qt::Key key, Qt::KeyboardModifiers modifiers) {

@@ -65,13 +65,17 @@ bool KeyBox::event(QEvent* event) {
             auto* const key = static_cast<QKeyEvent*>(event);
             const KeyFacts facts{key->key(), key->modifiers(), key->nativeVirtualKey(),
                                  key->nativeScanCode(), isRepeat(*key)};
-            if (const auto drillKey = translateKey(facts, keymap_)) {
-                emit keyDown(drillKey->code, drillKey->shift);
-            }
-            // Outside a drill Tab still moves the focus on, so that the keyboard can reach
-            // Start again. Every other key stops here: the box holds no typed text.
+            const auto press = translateKey(facts, keymap_);
+            const form::KeyOutcome outcome =
+                press && judge_ ? judge_(*press) : form::KeyOutcome::Used;
+            // A key passed on does what it does anywhere: Tab moves the focus. The box holds
+            // no typed text, so nothing else reaches the line edit.
             const bool tab = key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab;
-            if (tab && !keepsTab_) return QLineEdit::event(event);
+            if (outcome == form::KeyOutcome::PassedOn) {
+                if (tab) return QLineEdit::event(event);
+                key->ignore();
+                return false;
+            }
             key->accept();
             return true;
         }

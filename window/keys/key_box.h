@@ -7,7 +7,9 @@
 #pragma once
 
 #include <QLineEdit>
-#include <cstdint>
+#include <functional>
+
+#include "form/key_press.h"
 
 #include "window/keys/keymap_cache.h"
 
@@ -18,8 +20,6 @@ namespace window {
 class KeymapWatch;
 
 class KeyBox final : public QLineEdit {
-    Q_OBJECT
-
 public:
     explicit KeyBox(QWidget* parent = nullptr);
 
@@ -27,12 +27,10 @@ public:
     // Where the keyboard's keymap is read from: the X server's or the Wayland
     // compositor's, by default.
     void setKeymapSource(KeymapCache::Source source);
-    // Whether the box keeps Tab for itself rather than moving the focus on.
-    void setKeepsTab(bool keep) { keepsTab_ = keep; }
-
-signals:
-    // A key went down, as translateKey gives it.
-    void keyDown(std::int16_t keyCode, std::int16_t shift);
+    // Who is told of each key going down, as translateKey names it, and says whether the
+    // box lets the key go on (Tab moving the focus) or keeps it.
+    using Judge = std::function<form::KeyOutcome(const form::KeyPress&)>;
+    void setJudge(Judge judge) { judge_ = std::move(judge); }
 
 protected:
     bool event(QEvent* event) override;
@@ -51,7 +49,7 @@ private:
     KeymapWatch* watch_;  // a child
     KeymapCache keymap_;
     Release lastRelease_;
-    bool keepsTab_ = false;
+    Judge judge_;
 };
 
 }  // namespace window

@@ -80,26 +80,14 @@ constexpr std::array kKeypadTable{
     KeyRow{Qt::Key_Period, 110},   KeyRow{Qt::Key_Slash, 111},
 };
 
-bool isModifierOrLock(int qtKey) {
-    switch (qtKey) {
-        case Qt::Key_Shift:
-        case Qt::Key_Control:
-        case Qt::Key_Meta:
-        case Qt::Key_Alt:
-        case Qt::Key_AltGr:
-        case Qt::Key_Super_L:
-        case Qt::Key_Super_R:
-        case Qt::Key_Hyper_L:
-        case Qt::Key_Hyper_R:
-        case Qt::Key_CapsLock:
-        case Qt::Key_NumLock:
-        case Qt::Key_ScrollLock:
-        case Qt::Key_Mode_switch:
-            return true;
-        default:
-            return false;
-    }
-}
+// Modifiers and locks by the Windows codes of their keys: the form knows them by those.
+constexpr std::array kModifierTable{
+    KeyRow{Qt::Key_Shift, 16},       KeyRow{Qt::Key_Control, 17},     KeyRow{Qt::Key_Alt, 18},
+    KeyRow{Qt::Key_AltGr, 18},       KeyRow{Qt::Key_Mode_switch, 18}, KeyRow{Qt::Key_CapsLock, 20},
+    KeyRow{Qt::Key_Meta, 91},        KeyRow{Qt::Key_Super_L, 91},     KeyRow{Qt::Key_Hyper_L, 91},
+    KeyRow{Qt::Key_Super_R, 92},     KeyRow{Qt::Key_Hyper_R, 92},     KeyRow{Qt::Key_NumLock, 144},
+    KeyRow{Qt::Key_ScrollLock, 145},
+};
 
 template <std::size_t N>
 std::optional<std::int16_t> lookUp(const std::array<KeyRow, N>& table, int qtKey) {
@@ -117,10 +105,11 @@ std::int16_t shiftStateFor(Qt::KeyboardModifiers modifiers) {
     return state;
 }
 
-// The code of the Qt key alone, or nothing for a modifier or lock key pressed alone.
+// The code of the Qt key alone, or nothing for text an input method produced.
 std::optional<std::int16_t> qtKeyCode(int qtKey, Qt::KeyboardModifiers modifiers) {
     // Key 0 comes with text an input method produced, not with a key going down.
-    if (qtKey == 0 || isModifierOrLock(qtKey)) return std::nullopt;
+    if (qtKey == 0) return std::nullopt;
+    if (const auto code = lookUp(kModifierTable, qtKey)) return code;
     // Qt reports a letter as its upper-case code whatever the shift state; lower case
     // arrives only from synthetic events, so it is folded here too.
     if (qtKey >= 'a' && qtKey <= 'z') qtKey -= 'a' - 'A';
@@ -143,12 +132,12 @@ std::optional<std::int16_t> qtKeyCode(int qtKey, Qt::KeyboardModifiers modifiers
 
 }  // namespace
 
-std::optional<DrillKey> translateKey(const KeyFacts& key, KeymapCache& keymap) {
-    // A held key is not a key the learner typed again.
-    if (key.autoRepeat) return std::nullopt;
+std::optional<form::KeyPress> translateKey(const KeyFacts& key, KeymapCache& keymap) {
     const auto code = qtKeyCode(key.qtKey, key.modifiers);
     if (!code) return std::nullopt;
-    DrillKey drillKey{*code, shiftStateFor(key.modifiers)};
+    form::KeyPress drillKey{*code, shiftStateFor(key.modifiers), key.autoRepeat};
+    // A repeat counts nothing, and a modifier is no letter: neither raises a layout question.
+    if (key.autoRepeat || form::isModifierOrLock(drillKey.code)) return drillKey;
     // A Latin letter is the layout's own (AZERTY's A is A wherever the key lies), and a key
     // with no native codes or that typed no symbol at all has nothing to look up.
     if (key.keycode == 0 || key.keysym == XKB_KEY_NoSymbol || asciiLetter(key.keysym)) {

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "form/key_press.h"
 #include "window/keys/keymap_cache.h"
 
 namespace window {
@@ -27,25 +28,18 @@ struct KeyFacts {
     bool autoRepeat = false;
 };
 
-// A key as the drill's key-down handler takes it. Shift state bits: Shift 1, Ctrl 2, Alt 4.
-struct DrillKey {
-    std::int16_t code = 0;
-    std::int16_t shift = 0;
-    friend bool operator==(const DrillKey&, const DrillKey&) = default;
-};
-
 // Reported for keys with no Windows code of their own (media keys, and letters of other
 // scripts on keys with no Latin letter found for them): never a letter, Esc or F12, so in
 // a drill they count as wrong.
 inline constexpr std::int16_t kUnlistedKeyCode = 255;
 
-// The key the drill is told of, or nothing for a key that is not reported: a held key
-// repeating, a modifier or lock key pressed alone, text from an input method.
+// The key the form is told of, or nothing for text from an input method (no key went down).
 // - Letters are 65-90 whatever Shift or Caps Lock; every other key has a code of its own,
-//   and keys no table knows share kUnlistedKeyCode.
+//   modifiers and locks included, and keys no table knows share kUnlistedKeyCode.
+// - A held key repeating is told as a repeat; the form decides what it is worth.
 // - A key with native codes that typed a symbol other than a Latin letter raises the
 //   layout question, and only such a key: the keymap says which Latin letter it counts as
 //   (see latinLetterOn), or that it keeps its code.
-std::optional<DrillKey> translateKey(const KeyFacts& key, KeymapCache& keymap);
+std::optional<form::KeyPress> translateKey(const KeyFacts& key, KeymapCache& keymap);
 
 }  // namespace window

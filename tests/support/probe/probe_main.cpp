@@ -3,14 +3,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // cangjie-drill-probe: the program as shipped, with the probe beside its window.
-#include <memory>
-
 #include "app/drill_program.h"
 #include "tests/support/probe/drill_probe.h"
 
 int main(int argc, char** argv) {
-    return app::runDrillProgram(
-        argc, argv, [](const window::MainWindow& window, const drill::DrillSession& session) {
-            return std::make_unique<DrillProbe>(window, session);
-        });
+    app::DrillProgram program(argc, argv);
+    const DrillProbe probe(program.window(), program.session());
+    return program.run();
 }

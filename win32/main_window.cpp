@@ -363,7 +363,7 @@ void MainWindow::warn(std::string_view line) {
     OutputDebugStringW(widened(std::string(line).append("\n")).c_str());
 }
 
-void MainWindow::close() {
+void MainWindow::end() {
     // Its WM_DESTROY posts the quit message, which also ends any box's loop.
     if (hwnd_ != nullptr) DestroyWindow(hwnd_);
 }
@@ -533,7 +533,7 @@ LRESULT MainWindow::handle(UINT message, WPARAM wParam, LPARAM lParam) {
             if (form_ != nullptr) {
                 form_->closeRequested();
             } else {
-                close();
+                end();
             }
             return 0;
         case WM_DESTROY:

@@ -54,7 +54,7 @@ public:
                        std::string_view title) override;
     std::string runInputBox(std::string_view prompt, std::string_view title) override;
     void warn(std::string_view line) override;
-    void close() override;
+    void end() override;
 
 private:
     // A control of the form's table as the window made it.

@@ -184,18 +184,17 @@ void DrillForm::showPromptPicture(std::string_view pictureName) {
         showNotice(false);
         return;
     }
-    // The drill goes on with an empty picture: the key still scores. Said once a run, not at
-    // every key that brings the picture back.
-    if (toldPictures_.contains(pictureName)) {
-        showNotice(false);
-        return;
-    }
-    toldPictures_.emplace(pictureName);
+    // The drill goes on with an empty picture: the key still scores. The notice says why in
+    // the picture's place whenever it is empty; the log says it once a run, not at every key
+    // that brings the picture back.
     const std::string file = std::string(pictureName).append(kPictureSuffix);
     const std::vector<std::string> folders = pictures_.folderTexts();
-    platform_.warn("picture " + file + " is missing or unreadable in " + joined(folders, " and "));
     platform_.setText(ControlId::PromptNotice, drill::MissingPromptNotice(file, folders));
     showNotice(true);
+    if (toldPictures_.emplace(pictureName).second) {
+        platform_.warn("picture " + file + " is missing or unreadable in " +
+                       joined(folders, " and "));
+    }
 }
 
 void DrillForm::showNotice(bool shown) {

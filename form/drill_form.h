@@ -91,7 +91,7 @@ private:
     bool noticeShown_ = false;
     int boxesOpen_ = 0;
     bool ended_ = false;
-    // The prompt pictures already told of as missing or unreadable: once each a run.
+    // The prompt pictures already logged as missing or unreadable: once each a run.
     std::set<std::string, std::less<>> toldPictures_;
 };
 

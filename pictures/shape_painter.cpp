@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "pictures/picture_geometry.h"
+#include "pictures/stroke_weight.h"
 
 namespace pictures {
 
@@ -27,6 +28,14 @@ constexpr qreal kMaxGrow = 1.5;
 // ...and nothing leaves this share of the picture.
 constexpr qreal kFitWidth = 0.78;
 constexpr qreal kFitHeight = 0.74;
+
+// A further shape is drawn with the pen of all the others: magnified no further than its
+// strokes reach this weight, a share of the picture's width. A short cut magnified to fill
+// its box would come out twice as heavy as a long one.
+constexpr qreal kStrokeWeight = 0.048;
+// A shape as small as a dot grows beyond that, to this share of the width, to be seen at a
+// glance.
+constexpr qreal kLeastSide = 0.2;
 
 // With an example under it, the shape keeps to the upper part of the picture, and the
 // example's em square sits below, small enough to read as a hint rather than the question.
@@ -80,6 +89,34 @@ std::vector<QPainterPath> contoursOf(const QPainterPath& path) {
         }
     }
     return contours;
+}
+
+// The stroke weight of a path in its own units: drawn at half size, where a stroke of the
+// face is still some thirty pixels wide, and measured.
+qreal weightOf(const QPainterPath& path) {
+    constexpr qreal kScale = 0.5;
+    const QRectF bounds = path.boundingRect();
+    QImage image((bounds.size() * kScale).toSize() + QSize(4, 4), QImage::Format_Alpha8);
+    image.fill(0);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(0, 0, 0, 255));
+    painter.translate(2, 2);
+    painter.scale(kScale, kScale);
+    painter.translate(-bounds.topLeft());
+    painter.drawPath(path);
+    painter.end();
+    return strokeWeight(image, image.rect(), 128) / kScale;
+}
+
+// The most a further shape is magnified in a picture of the given size, where bounds hold
+// it with what surrounds it.
+qreal largeFormScale(const QPainterPath& shape, const QRectF& bounds, QSize size) {
+    const qreal weight = weightOf(shape);
+    const qreal bySide = kLeastSide * size.width() / std::max(bounds.width(), bounds.height());
+    if (weight <= 0) return bySide;
+    return std::max(kStrokeWeight * size.width() / weight, bySide);
 }
 
 }  // namespace
@@ -232,6 +269,18 @@ std::optional<ShapeInContext> ShapePainter::context(const ShapeRow& row, QString
 std::optional<QImage> ShapePainter::paint(const ShapeRow& row, QSize size, QString* error) const {
     const std::optional<QPainterPath> shape = outline(row, error);
     if (!shape) return std::nullopt;
+    std::optional<QPainterPath> surround;
+    if (row.surround) {
+        QString why;
+        surround = fromSelection(*row.surround, &why);
+        if (!surround) {
+            if (error) *error = row.name + QStringLiteral(": ") + why;
+            return std::nullopt;
+        }
+    }
+    // The shape and what surrounds it are placed as one.
+    const QRectF bounds =
+        surround ? shape->boundingRect().united(surround->boundingRect()) : shape->boundingRect();
     // A letter fills the picture; a further shape takes its upper part, above its example.
     const bool withExample = row.context.has_value();
     std::optional<ShapeInContext> example;
@@ -242,14 +291,17 @@ std::optional<QImage> ShapePainter::paint(const ShapeRow& row, QSize size, QStri
                      size.width() * kFitWidth, size.height() * kShapeHeight)
             : QRectF(size.width() * (1 - kFitWidth) / 2, size.height() * (1 - kFitHeight) / 2,
                      size.width() * kFitWidth, size.height() * kFitHeight);
-    const qreal maxScale = kEmShareOfWidth * size.width() / kEm * kMaxGrow;
+    qreal maxScale = kEmShareOfWidth * size.width() / kEm * kMaxGrow;
+    if (withExample) maxScale = std::min(maxScale, largeFormScale(*shape, bounds, size));
 
     QImage coverage(size, QImage::Format_Alpha8);
     coverage.fill(0);
     QPainter painter(&coverage);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(Qt::NoPen);
-    fill(painter, fitInto(shape->boundingRect(), shapeArea, maxScale).map(*shape), 255);
+    const QTransform place = fitInto(bounds, shapeArea, maxScale);
+    if (surround) fill(painter, place.map(*surround), kFaintInk);
+    fill(painter, place.map(*shape), 255);
     if (example) {
         const qreal em = size.height() * kExampleEm;
         QTransform below;

@@ -57,6 +57,16 @@ bool readSelection(const QString& field, std::optional<ShapeSelection>* into, QS
     return into->has_value();
 }
 
+// A drawing, and after the word "over" what is drawn faint under it. The field is trimmed,
+// so a word "over" with nothing after it stays in the drawing, which refuses it.
+bool readDrawing(const QString& field, ShapeRow* row, QString* why) {
+    static const QString kOver = QStringLiteral(" over ");
+    const qsizetype over = field.indexOf(kOver);
+    if (over < 0) return readSelection(field, &row->drawing, why);
+    return readSelection(field.left(over).trimmed(), &row->drawing, why) &&
+           readSelection(field.mid(over + kOver.size()).trimmed(), &row->surround, why);
+}
+
 }  // namespace
 
 std::optional<ShapeTable> ShapeTable::read(const QString& path, QString* error) {
@@ -108,7 +118,7 @@ std::optional<ShapeTable> ShapeTable::read(const QString& path, QString* error) 
         row.description = fields[descCol].trimmed();
         row.examples = fields[exCol].trimmed();
         QString why;
-        if (!readSelection(fields[drawCol].trimmed(), &row.drawing, &why) ||
+        if (!readDrawing(fields[drawCol].trimmed(), &row, &why) ||
             !readSelection(fields[contextCol].trimmed(), &row.context, &why))
             return fail(where + why);
         if (!row.drawing && !isDrawable(row.text))

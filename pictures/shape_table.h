@@ -31,6 +31,9 @@ struct ShapeRow {
     QString description;  // the shape in words, with example characters
     QString examples;     // characters that contain the shape; empty for the bare letters
     std::optional<ShapeSelection> drawing;  // how to draw it when not from the code points
+    // drawn faint under the large shape, from the drawing's "over" part: the rest of the
+    // character where the shape alone would be another key's form (囗 bare is the 口 of R)
+    std::optional<ShapeSelection> surround;
     std::optional<ShapeSelection> context;  // the example shown under the shape, and the part
                                             // of it that is the shape; none for the letters
 };

@@ -20,6 +20,7 @@
 #include "pictures/picture_geometry.h"
 #include "pictures/shape_painter.h"
 #include "pictures/shape_table.h"
+#include "pictures/stroke_weight.h"
 #include "tests/pictures/project_shape_table.h"
 #include "tests/support/prompt_entries.h"
 #include "window/picture_image.h"
@@ -67,8 +68,10 @@ std::uint16_t u16At(const QByteArray& b, int at) {
 
 // A picture as a learner reads it: the shape, and under it, for the further shapes, an
 // example character drawn faint with the shape in full ink. The faint ink is one flat
-// palette level over a large area, which no anti-aliased edge gives; the example is
-// what lies below the clear band over it.
+// palette level over a large area, which no anti-aliased edge gives. The example is what
+// lies below the lowest clear band across the picture: the gaps between the strokes of the
+// small example are narrower, and the shape may hold faint ink of its own (囗 around the
+// rest of 國).
 struct Reading {
     QRect shape;                   // the part of the picture that holds the shape
     std::optional<QRect> example;  // the part that holds the example, if any
@@ -84,29 +87,20 @@ Reading read(const QImage& image) {
     Reading reading{image.rect(), std::nullopt, 0};
     if (*mode < kLeastFaintPixels) return reading;
     reading.faintLevel = static_cast<int>(mode - histogram.begin());
-    // Inside a faint stroke, not on the anti-aliased edge of a black one.
-    const auto faintInside = [&image, level = reading.faintLevel](int x, int y) {
-        for (const QPoint p :
-             {QPoint(x, y), QPoint(x - 1, y), QPoint(x + 1, y), QPoint(x, y - 1), QPoint(x, y + 1)})
-            if (image.pixelIndex(p) != level) return false;
-        return true;
-    };
-    int split = 0;
-    for (int y = 1; y < image.height() - 1 && split == 0; ++y)
-        for (int x = 1; x < image.width() - 1; ++x)
-            if (faintInside(x, y)) {
-                split = y;
-                break;
-            }
     const auto blank = [&image](int y) {
         for (int x = 0; x < image.width(); ++x)
             if (image.pixelIndex(x, y) != 0) return false;
         return true;
     };
-    // Up to the clear band that sets the example apart from the shape; the gaps between the
-    // strokes of the small example are narrower.
+    int bottom = image.height() - 1;
+    while (bottom > 0 && blank(bottom)) --bottom;
     const int band = image.height() / 25;
-    for (int run = 0; split > 0 && run < band;) run = blank(--split) ? run + 1 : 0;
+    int split = 0;
+    for (int y = bottom, run = 0; y > 0 && split == 0; --y) {
+        run = blank(y) ? run + 1 : 0;
+        if (run == band) split = y + band;
+    }
+    if (split == 0) return reading;
     reading.shape = QRect(0, 0, image.width(), split);
     reading.example = QRect(0, split, image.width(), image.height() - split);
     return reading;
@@ -223,14 +217,17 @@ TEST_P(PromptPicture, ShowsTheShapeLargeAndCentred) {
     const int marginX = size.width() / 10;
     const int marginY = size.height() / 10;
     const Reading reading = read(*image);
-    const QRect ink = inkBounds(*image, reading.shape);
-    ASSERT_FALSE(ink.isEmpty()) << "no ink";
+    // The shape in full ink, and the drawing it stands in: the shape with any faint
+    // surround that tells it from another key's form.
+    const QRect shape = inkBounds(*image, reading.shape);
+    const QRect ink = inkBounds(*image, reading.shape, 1);
+    ASSERT_FALSE(shape.isEmpty()) << "no ink";
     EXPECT_GE(ink.left(), marginX);
     EXPECT_GE(ink.top(), marginY);
     EXPECT_LE(ink.right(), size.width() - 1 - marginX);
     EXPECT_LE(std::abs(ink.center().x() - size.width() / 2), 3);
     // Even a dot is big enough to read at a glance.
-    EXPECT_GE(std::max(ink.width(), ink.height()), size.width() / 8);
+    EXPECT_GE(std::max(shape.width(), shape.height()), size.width() / 8);
 
     const bool letter = GetParam().size() == 1;
     ASSERT_EQ(reading.example.has_value(), !letter)
@@ -245,7 +242,10 @@ TEST_P(PromptPicture, ShowsTheShapeLargeAndCentred) {
     EXPECT_GE(example.left(), marginX);
     EXPECT_LE(example.right(), size.width() - 1 - marginX);
     EXPECT_LE(example.bottom(), size.height() - 1 - marginY);
-    EXPECT_LT(example.height(), ink.height() + ink.height() / 2 + 1)
+    // By the longer side: a flat shape drawn with the pen of the others (艹, 䒑) is lower
+    // than the example and still the larger of the two.
+    const auto longer = [](const QRect& r) { return std::max(r.width(), r.height()); };
+    EXPECT_LT(longer(example), longer(shape) + longer(shape) / 2 + 1)
         << "the example outweighs the shape";
     EXPECT_FALSE(inkBounds(*image, *reading.example, kFullInk).isEmpty())
         << "no part of the example is in full ink";
@@ -541,6 +541,21 @@ std::optional<KeyForm> keyFormOf(const ShapeRow& row) {
                    maskOf(*image, part, least)};
 }
 
+// The large shape of a further shape's picture, as a form of its own; nothing for a letter.
+std::optional<KeyForm> largeFormOf(const KeyForm& form) {
+    const Reading reading = read(form.image);
+    if (!reading.example) return std::nullopt;
+    const QRect box = inkBounds(form.image, reading.shape, kInkLevel);
+    if (box.isEmpty()) return std::nullopt;
+    return KeyForm{form.name + " large",
+                   form.key,
+                   form.image,
+                   kInkLevel,
+                   reading.faintLevel,
+                   box,
+                   maskOf(form.image, reading.shape, kInkLevel)};
+}
+
 std::vector<KeyForm> keyForms() {
     std::vector<KeyForm> forms;
     for (const ShapeRow& row : table().rows()) {
@@ -575,6 +590,21 @@ double faintInside(const KeyForm& form) {
         for (int x = form.box.left(); x <= form.box.right(); ++x)
             faint += form.image.pixelIndex(x, y) == form.faintLevel ? 1 : 0;
     return static_cast<double>(faint) / (form.box.width() * form.box.height());
+}
+
+// The share of the band as high as a form's ink box above it that faint ink fills: the dot
+// of 冫 that the rising stroke ㇀ points to, where the slant ㇒ of 么 stands at the top.
+double faintAbove(const KeyForm& form) {
+    if (form.faintLevel == 0) return 0;
+    const QRect above = QRect(form.box.left(), form.box.top() - form.box.height(), form.box.width(),
+                              form.box.height()) &
+                        form.image.rect();
+    int faint = 0;
+    for (int y = above.top(); y <= above.bottom(); ++y)
+        for (int x = above.left(); x <= above.right(); ++x)
+            faint += form.image.pixelIndex(x, y) == form.faintLevel ? 1 : 0;
+    return above.isEmpty() ? 0
+                           : static_cast<double>(faint) / (form.box.width() * form.box.height());
 }
 
 // How far the foot of a form reaches left of the vertical above it, as a share of the ink
@@ -620,6 +650,7 @@ const LookAlikeForms kLookAlikeForms[] = {
     {"w1", "r", "the frame of 囗 holds the rest of its character", faintInside, 0.02},
     {"d1", "j", "the vertical of 寸 ends in a hook to the left", footReachesLeft, 0.05},
     {"h3", "m1", "the first stroke of 𠂆 rises to the right", topEdgeRise, 2.5},
+    {"m4", "h1", "㇀ rises toward the dot of 冫 above it", faintAbove, 0.02},
 };
 
 // Two forms whose masks cover each other this far, in about the same proportions, teach
@@ -638,17 +669,25 @@ TEST(PictureSet, NoPictureTeachesTheFormOfAnotherKey) {
         return std::find_if(forms.begin(), forms.end(),
                             [name](const KeyForm& f) { return f.name == name; });
     };
+    // The feature shows in the example's black part and in the large shape alike: the large
+    // shape is what a learner looks at first.
     for (const LookAlikeForms& row : kLookAlikeForms) {
         const auto first = named(row.first);
         const auto second = named(row.second);
         ASSERT_TRUE(first != forms.end() && second != forms.end()) << row.first << row.second;
         EXPECT_NE(first->key, second->key) << row.first << " and " << row.second;
-        EXPECT_GT(row.measure(*first), row.bound)
-            << row.first << " teaches the form of " << row.second << " (key " << second->key
-            << "): it lacks what tells them apart: " << row.feature;
-        EXPECT_LT(row.measure(*second), row.bound)
-            << row.second << " teaches the form of " << row.first << " (key " << first->key
-            << "): it has what tells them apart: " << row.feature;
+        std::vector<KeyForm> firsts{*first};
+        std::vector<KeyForm> seconds{*second};
+        if (auto large = largeFormOf(*first)) firsts.push_back(std::move(*large));
+        if (auto large = largeFormOf(*second)) seconds.push_back(std::move(*large));
+        for (const KeyForm& form : firsts)
+            EXPECT_GT(row.measure(form), row.bound)
+                << form.name << " teaches the form of " << row.second << " (key " << second->key
+                << "): it lacks what tells them apart: " << row.feature;
+        for (const KeyForm& form : seconds)
+            EXPECT_LT(row.measure(form), row.bound)
+                << form.name << " teaches the form of " << row.first << " (key " << first->key
+                << "): it has what tells them apart: " << row.feature;
     }
     const auto excused = [](const KeyForm& a, const KeyForm& b) {
         return std::any_of(std::begin(kLookAlikeForms), std::end(kLookAlikeForms),
@@ -724,6 +763,35 @@ const StrokeCount kStrokeCounts[] = {
 
 INSTANTIATE_TEST_SUITE_P(Rows, StrokesOfTheShape, ::testing::ValuesIn(kStrokeCounts),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// One hand draws the set: a further shape's large form has the stroke weight of the others,
+// whether it is a dot grown to be seen or a whole radical. Magnified to fill the box, short
+// cuts came out at twice the weight of the long ones (68 against 32 pixels).
+constexpr double kLeastWeightShare = 0.75;
+constexpr double kMostWeightShare = 1.33;
+
+TEST(PictureSet, LargeShapesShareOneStrokeWeight) {
+    std::vector<std::pair<std::string, double>> weights;
+    for (const std::string& name : promptNames()) {
+        if (name.size() == 1) continue;  // a letter fills its picture, drawn bare
+        const std::optional<QImage> image = loadNamed(name);
+        ASSERT_TRUE(image.has_value()) << name;
+        const Reading reading = read(*image);
+        weights.emplace_back(name, pictures::strokeWeight(*image, reading.shape, kInkLevel));
+    }
+    ASSERT_FALSE(weights.empty());
+    std::vector<double> sorted;
+    for (const auto& [name, weight] : weights) sorted.push_back(weight);
+    std::sort(sorted.begin(), sorted.end());
+    const double median = sorted[sorted.size() / 2];
+    ASSERT_GT(median, 0);
+    for (const auto& [name, weight] : weights) {
+        EXPECT_GE(weight / median, kLeastWeightShare)
+            << name << ": strokes of " << weight << " px, the set's median " << median;
+        EXPECT_LE(weight / median, kMostWeightShare)
+            << name << ": strokes of " << weight << " px, the set's median " << median;
+    }
+}
 
 // Same table, same face, same bytes: drawing the set again reproduces pic/ exactly.
 TEST(PictureSet, GeneratorGivesTheSameBytes) {

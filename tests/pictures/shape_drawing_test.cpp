@@ -193,4 +193,14 @@ const BadDrawing kBadDrawings[] = {
 INSTANTIATE_TEST_SUITE_P(Faults, RefusedDrawing, ::testing::ValuesIn(kBadDrawings),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// A surround that the face leaves empty fails as the drawing would, naming the row.
+TEST(RefusedDrawing, SurroundSelectingNothing) {
+    ShapeRow row = selectionRow(QStringLiteral("cut 地 contours 0"), QStringLiteral("cut 地"));
+    QString why;
+    row.surround = pictures::ShapeSelection::parse(QStringLiteral("cut 地 contours 9"), &why);
+    ASSERT_TRUE(row.surround.has_value()) << why.toStdString();
+    EXPECT_FALSE(painter().paint(row, pictures::kPromptSize, &why).has_value());
+    EXPECT_TRUE(why.contains(QStringLiteral("contour 9"))) << why.toStdString();
+}
+
 }  // namespace

@@ -47,9 +47,10 @@ struct CodeSource {
     CodeMap codes;
 };
 
-// Shapes that only the 5th generation codes on their own key (ㅑ as S in 面, 非, 韭);
-// the 3rd generation splits them differently (非 LMYYY).
-const QStringList kFifthGenerationOnly{QStringLiteral("s4")};
+// The drill teaches the 5th generation. Where the 3rd splits a shape otherwise, the examples
+// are ones it also codes with the key, among other codes (ㅑ: 非 LMSY and LMYYY, 面 MWSL and
+// MWYL; not 韭, which it codes LMMM alone): there one code with the key is enough.
+const QStringList kFifthGenerationShapes{QStringLiteral("s4")};
 
 // The codes of the given characters in every installed table.
 std::vector<CodeSource> codeSources(const QString& characters) {
@@ -145,10 +146,17 @@ TEST_P(FurtherShapeRow, ExamplesContainTheKeyLetter) {
     for (const uint example : examples) {
         SCOPED_TRACE(characterText(example).toStdString());
         for (const CodeSource& source : sources) {
-            if (source.generation < 5 && kFifthGenerationOnly.contains(row.name)) continue;
             SCOPED_TRACE(source.name);
             const std::vector<std::string> codes = mainCodes(source.codes, example);
             ASSERT_FALSE(codes.empty()) << "the example is not in the table";
+            if (source.generation < 5 && kFifthGenerationShapes.contains(row.name)) {
+                EXPECT_TRUE(std::any_of(codes.begin(), codes.end(),
+                                        [letter](const std::string& code) {
+                                            return code.find(letter) != std::string::npos;
+                                        }))
+                    << "no code has the key";
+                continue;
+            }
             for (const std::string& code : codes)
                 EXPECT_NE(code.find(letter), std::string::npos) << "code " << code;
         }
@@ -242,6 +250,10 @@ const MalformedTable kMalformedTables[] = {
      earthRow(kEarthPoint, QStringLiteral("cut 地 poly 0 0 1 1 clip 0 0 1 1"), {}), kLine2},
     {"cut_polygon_with_half_a_point",
      earthRow(kEarthPoint, QStringLiteral("cut 地 poly 0 0 1 0 1"), {}), kLine2},
+    {"nothing_over", earthRow(kEarthPoint, QStringLiteral("cut 地 contours 0 over "), {}),
+     QStringLiteral("over")},
+    {"over_a_code_point", earthRow(kEarthPoint, QStringLiteral("cut 地 contours 0 over 地"), {}),
+     kLine2},
     {"context_of_a_code_point", earthRow(kEarthPoint, {}, QStringLiteral("地")), kLine2},
     {"context_clip_upside_down", earthRow(kEarthPoint, {}, QStringLiteral("cut 地 clip 0 1 1 0")),
      kLine2},
@@ -259,6 +271,8 @@ TEST(ShapeTable, ReadsAWellFormedTable) {
     ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
     file.write((kHeader + QStringLiteral("a\tA\tU+65E5\tsun\t\t\t\n"
                                          "a1\tA\tU+66F0\tsay\t書曹\t\tcut 書 contours 0,1,2\n"
+                                         "w1\tW\tU+56D7\tframe\t國回\tcut 國 contours 5,6 "
+                                         "over cut 國 clip 0 0 1 0.5\tcut 國 contours 5,6\n"
                                          "g2\tG\tU+571F\tearth\t地城\tpart 地 0 0.4\t"
                                          "cut 地 contours 0 clip 0 0.5 1 1 poly 0 0 0.3 0 "
                                          "0 0.3 clip 0 0 0.1 0.2\n"))
@@ -267,8 +281,8 @@ TEST(ShapeTable, ReadsAWellFormedTable) {
     QString error;
     const std::optional<ShapeTable> read = ShapeTable::read(path, &error);
     ASSERT_TRUE(read.has_value()) << error.toStdString();
-    ASSERT_EQ(read->rows().size(), 3u);
-    EXPECT_FALSE(read->rows()[0].drawing || read->rows()[0].context);
+    ASSERT_EQ(read->rows().size(), 4u);
+    EXPECT_FALSE(read->rows()[0].drawing || read->rows()[0].context || read->rows()[0].surround);
     const ShapeRow& say = read->rows()[1];
     EXPECT_EQ(say.key, 'A');
     EXPECT_EQ(say.text, QStringLiteral("曰"));
@@ -280,7 +294,19 @@ TEST(ShapeTable, ReadsAWellFormedTable) {
     EXPECT_EQ(say.context->contours, (std::vector<int>{0, 1, 2}));
     EXPECT_TRUE(say.context->clips.empty());
 
-    const ShapeRow& earth = read->rows()[2];
+    EXPECT_FALSE(say.surround.has_value());
+
+    const ShapeRow& frame = read->rows()[2];
+    ASSERT_TRUE(frame.drawing.has_value());
+    EXPECT_EQ(frame.drawing->contours, (std::vector<int>{5, 6}));
+    EXPECT_TRUE(frame.drawing->clips.empty()) << "the surround's clip went to the drawing";
+    ASSERT_TRUE(frame.surround.has_value());
+    EXPECT_EQ(frame.surround->sourceText(), QStringLiteral("國"));
+    EXPECT_TRUE(frame.surround->contours.empty());
+    ASSERT_EQ(frame.surround->clips.size(), 1u);
+    EXPECT_DOUBLE_EQ(frame.surround->clips[0].y1, 0.5);
+
+    const ShapeRow& earth = read->rows()[3];
     ASSERT_TRUE(earth.drawing.has_value());
     EXPECT_EQ(earth.drawing->kind, pictures::ShapeSelection::Kind::Part);
     EXPECT_EQ(earth.drawing->sourceText(), QStringLiteral("地"));

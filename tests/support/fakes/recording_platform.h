@@ -119,7 +119,7 @@ public:
         return answer;
     }
     void warn(std::string_view line) override { warnings.emplace_back(line); }
-    void close() override {
+    void end() override {
         calls.emplace_back("close");
         ++closes;
     }

@@ -10,12 +10,16 @@
 #include <filesystem>
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
 #include <QImage>
+#include <QInputDialog>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
@@ -62,9 +66,12 @@ struct RunningDrill {
     drill::DrillController controller{window.form(), clock, random, "bench"};
     QWidget* keyBox = nullptr;
     QLabel* prompt = nullptr;
-    bool ticked = false;  // the drill's clock has ticked: the window takes keys
+    bool ticked = false;      // the drill's clock has ticked: the window takes keys
+    QElapsedTimer startedAt;  // from just before Start was clicked
 
-    explicit RunningDrill(const QStringList& pictureFolders = window::pictureFolders())
+    // With a typed duration, the drill is "自訂…" and that answer.
+    explicit RunningDrill(const QStringList& pictureFolders = window::pictureFolders(),
+                          const QString& typedSeconds = {})
         : window(pathsOf(pictureFolders)) {
         window.form().connect(controller);
         window.load();
@@ -84,6 +91,20 @@ struct RunningDrill {
             loop.quit();
         });
         QTimer::singleShot(2000, &loop, &QEventLoop::quit);
+        if (!typedSeconds.isEmpty()) {
+            auto* const list =
+                window.findChild<QComboBox*>(QLatin1StringView(layout::names::kCombo1));
+            if (list == nullptr) return;
+            list->setCurrentIndex(6);
+            // The input box is modal: answered from inside its own loop.
+            QTimer::singleShot(0, &window, [typedSeconds] {
+                auto* const box = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
+                if (box == nullptr) return;
+                box->setTextValue(typedSeconds);
+                box->accept();
+            });
+        }
+        startedAt.start();
         start->click();
         loop.exec();
     }
@@ -140,81 +161,158 @@ void paintPrompt(benchmark::State& state, RunningDrill& drill) {
     for (auto _ : state) drill.prompt->repaint();
 }
 
-// A picture folder where every prompt is the largest picture the loader takes: as many
-// pixels as fit Qt's image allocation limit at the 4 bytes a pixel it is shown in, square,
-// stored `bitsPerPixel` deep: 32 uncompressed, the most bytes to read, or 8 run-length
-// encoded, few. The marks are the shipped ones.
-class LargestPictures {
+// A picture folder where every prompt is one large picture; the marks are the shipped ones.
+class LargePictures {
 public:
-    explicit LargestPictures(int bitsPerPixel) {
-        if (!dir_.isValid()) return;
+    // The largest picture the loader takes: as many pixels as fit Qt's image allocation
+    // limit at the 4 bytes a pixel it is shown in, square, stored `bitsPerPixel` deep: 32
+    // uncompressed, the most bytes to read, or 8 run-length encoded, few.
+    static LargePictures largest(int bitsPerPixel) {
         const int side = static_cast<int>(std::sqrt(double(window::maxPicturePixels())));
-        const QString largest = dir_.filePath(QStringLiteral("largest.bmp"));
-        if (!writeLargest(largest, side, bitsPerPixel)) return;
+        return LargePictures(
+            side, side, bitsPerPixel == 8 ? runLengthStripes(side) : colourRamps(side, side, 32));
+    }
+    // A large scan or photo as a learner might drop in: 5000 x 3400, uncompressed, 8 bits a
+    // pixel with a palette (17 MB) or 24 (51 MB).
+    static LargePictures scan(int bitsPerPixel) {
+        constexpr int kWidth = 5000, kHeight = 3400;
+        return LargePictures(kWidth, kHeight,
+                             bitsPerPixel == 8 ? greyRamps(kWidth, kHeight)
+                                               : colourRamps(kWidth, kHeight, bitsPerPixel));
+    }
+
+    // The size of the picture; empty when the folder could not be made.
+    QSize size() const { return size_; }
+    QStringList folders() const { return {dir_->path()}; }
+
+private:
+    LargePictures(int width, int height, const std::vector<std::uint8_t>& file)
+        : dir_(std::make_unique<QTemporaryDir>()) {
+        if (!dir_->isValid() || file.empty()) return;
+        const QString picture = dir_->filePath(QStringLiteral("large.bmp"));
+        QFile out(picture);
+        if (!out.open(QIODevice::WriteOnly) ||
+            out.write(reinterpret_cast<const char*>(file.data()), qsizetype(file.size())) !=
+                qsizetype(file.size()))
+            return;
+        out.close();
         const QDir shipped(window::pictureFolders().front());
         for (const auto& mark : {drill::kCorrectMarkPicture, drill::kIncorrectMarkPicture}) {
             const QString name =
                 QString::fromLatin1(mark.data(), qsizetype(mark.size())) + QStringLiteral(".bmp");
-            if (!QFile::link(shipped.absoluteFilePath(name), dir_.filePath(name))) return;
+            if (!QFile::link(shipped.absoluteFilePath(name), dir_->filePath(name))) return;
         }
+        // Every prompt the same file under its own name: the loader keeps nothing from one key
+        // to the next, so it reads and decodes it afresh each time.
         for (int number = 1; number <= drill::PromptTable::kSize; ++number) {
             const drill::PromptEntry& entry = drill::PromptTable::at(number);
             const QString name =
                 QString::fromLatin1(entry.pictureName.data(), qsizetype(entry.pictureName.size()));
-            if (!QFile::link(largest, dir_.filePath(name + QStringLiteral(".bmp")))) return;
+            if (!QFile::link(picture, dir_->filePath(name + QStringLiteral(".bmp")))) return;
         }
-        side_ = side;
+        size_ = QSize(width, height);
     }
-    // The side of the square; 0 when the folder could not be made.
-    int side() const { return side_; }
-    QStringList folders() const { return {dir_.path()}; }
 
-private:
-    static bool writeLargest(const QString& path, int side, int bitsPerPixel) {
-        const std::vector<std::uint8_t> file =
-            bitsPerPixel == 8 ? runLengthStripes(side) : colourRamps(side);
-        QFile out(path);
-        return !file.empty() && out.open(QIODevice::WriteOnly) &&
-               out.write(reinterpret_cast<const char*>(file.data()), qsizetype(file.size())) ==
-                   qsizetype(file.size());
-    }
     // Line art at its largest: black and white stripes 16 rows high, a few runs a row.
     static std::vector<std::uint8_t> runLengthStripes(int side) {
         std::vector<std::uint8_t> indices(std::size_t(side) * std::size_t(side));
         for (int y = 0; y < side; ++y)
             std::fill_n(indices.begin() + std::ptrdiff_t(y) * side, side, y / 16 % 2 * 255);
-        std::vector<bitmap::Argb> greys;
-        for (int i = 0; i < 256; ++i) greys.push_back(qRgb(255 - i, 255 - i, 255 - i));
-        return bitmap::writeRunLength8Bitmap(indices, side, side, std::size_t(side), greys, 3780)
+        return bitmap::writeRunLength8Bitmap(indices, side, side, std::size_t(side), greys(), 3780)
             .value_or(std::vector<std::uint8_t>());
     }
-    // A photo at its largest: 32 bits a pixel, uncompressed, every pixel its own colour.
-    static std::vector<std::uint8_t> colourRamps(int side) {
-        std::vector<std::uint8_t> pixels;
-        pixels.reserve(std::size_t(side) * std::size_t(side) * 4);
-        for (int y = 0; y < side; ++y)
-            for (int x = 0; x < side; ++x)
-                pixels.insert(pixels.end(), {std::uint8_t(x), std::uint8_t(y), 128, 0});
-        return bitmap::writeBitmap({side, side, 32}, {}, pixels);
+    // Grey ramps, 8 bits a pixel, uncompressed.
+    static std::vector<std::uint8_t> greyRamps(int width, int height) {
+        const std::size_t stride = (std::size_t(width) + 3) / 4 * 4;
+        std::vector<std::uint8_t> pixels(stride * std::size_t(height));
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < width; ++x)
+                pixels[std::size_t(y) * stride + std::size_t(x)] = std::uint8_t(x + y);
+        return bitmap::writeBitmap({width, height, 8}, greys(), pixels);
+    }
+    // A photo: every pixel its own colour, uncompressed, 24 or 32 bits a pixel.
+    static std::vector<std::uint8_t> colourRamps(int width, int height, int bitsPerPixel) {
+        const std::size_t bytes = std::size_t(bitsPerPixel) / 8;
+        const std::size_t stride = (std::size_t(width) * bytes + 3) / 4 * 4;
+        std::vector<std::uint8_t> pixels(stride * std::size_t(height));
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < width; ++x) {
+                std::uint8_t* const p =
+                    pixels.data() + std::size_t(y) * stride + std::size_t(x) * bytes;
+                p[0] = std::uint8_t(x);
+                p[1] = std::uint8_t(y);
+                p[2] = 128;
+            }
+        return bitmap::writeBitmap({width, height, bitsPerPixel}, {}, pixels);
+    }
+    static std::vector<bitmap::Argb> greys() {
+        std::vector<bitmap::Argb> palette;
+        for (int i = 0; i < 256; ++i) palette.push_back(qRgb(255 - i, 255 - i, 255 - i));
+        return palette;
     }
 
-    QTemporaryDir dir_;
-    int side_ = 0;
+    std::unique_ptr<QTemporaryDir> dir_;
+    QSize size_;
 };
 
-void largestKeyToPicture(benchmark::State& state, int bitsPerPixel) {
-    const LargestPictures pictures(bitsPerPixel);
-    if (pictures.side() == 0) {
-        state.SkipWithError("no folder of the largest pictures");
+void largeKeyToPicture(benchmark::State& state, const LargePictures& pictures) {
+    if (pictures.size().isEmpty()) {
+        state.SkipWithError("no folder of large pictures");
         return;
     }
     RunningDrill drill(pictures.folders());
     correctKeyToPicture(state, drill);
-    if (drill.prompt->pixmap().width() != pictures.side())
-        state.SkipWithError("the largest picture was not shown");
+    if (drill.prompt->pixmap().isNull()) state.SkipWithError("the large picture was not shown");
     // A label, not a counter: the CSV reporter aborts when a counter is missing from some
     // runs, and the interleaved runs put these beside the ones without it.
-    state.SetLabel(std::to_string(pictures.side()) + " px square");
+    state.SetLabel(std::to_string(pictures.size().width()) + " x " +
+                   std::to_string(pictures.size().height()));
+}
+
+// A typed 10 s drill, from Start to its time-over box, with a correct key every half
+// second: its length on the wall clock, whatever the pictures cost.
+void drillLength(benchmark::State& state, const LargePictures* pictures) {
+    if (pictures != nullptr && pictures->size().isEmpty()) {
+        state.SkipWithError("no folder of large pictures");
+        return;
+    }
+    for (auto _ : state) {
+        RunningDrill drill(pictures != nullptr ? pictures->folders() : window::pictureFolders(),
+                           QStringLiteral("10"));
+        if (!drill.ticked) {
+            state.SkipWithError("the drill did not start: no tick within 2 s");
+            return;
+        }
+        QElapsedTimer sinceStart = drill.startedAt;
+        bool over = false;
+        QEventLoop loop;
+        QTimer keys;
+        QObject::connect(&keys, &QTimer::timeout, &loop, [&] {
+            if (!drill.window.form().isClockTimerEnabled()) return;
+            drill.pressExpectedKey();
+        });
+        // The time-over box is modal: it is seen (and closed) from inside its own loop.
+        QTimer watch;
+        QObject::connect(&watch, &QTimer::timeout, &loop, [&] {
+            if (auto* const box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                if (!over) state.SetIterationTime(double(sinceStart.nsecsElapsed()) / 1e9);
+                over = true;
+                box->accept();
+                loop.quit();
+            }
+        });
+        keys.start(500);
+        watch.start(1);
+        QTimer::singleShot(120'000, &loop, &QEventLoop::quit);
+        loop.exec();
+        if (!over) {
+            state.SkipWithError("no time-over box within 120 s");
+            return;
+        }
+        if (drill.window.findChild<QLabel*>(QLatin1StringView(layout::names::kLabel7))->text() !=
+            QStringLiteral("使用時間：10 秒"))
+            state.SkipWithError("the results do not use 10 s");
+    }
 }
 
 // The floor: an 8-bit palette bitmap of the prompt's size, read, decoded and painted.
@@ -282,14 +380,35 @@ int main(int argc, char** argv) {
         "key_to_picture/ours", [&drill](benchmark::State& s) { correctKeyToPicture(s, drill); }));
     timed(benchmark::RegisterBenchmark(
         "key_to_picture/floor", [&floor](benchmark::State& s) { floorReadDecodePaint(s, floor); }));
-    // What a key costs at its worst, each prompt the largest picture the loader takes:
-    // read afresh, decoded and painted at every key.
-    timed(benchmark::RegisterBenchmark("key_to_picture/largest_32_bit", [](benchmark::State& s) {
-              largestKeyToPicture(s, 32);
-          })->Iterations(5));
-    timed(benchmark::RegisterBenchmark("key_to_picture/largest_run_length_8",
-                                       [](benchmark::State& s) { largestKeyToPicture(s, 8); })
-              ->Iterations(5));
+    // What a key costs at its worst, each prompt the largest picture the loader takes, and
+    // with large scans: read afresh, decoded and painted at every key.
+    const LargePictures largest32 = LargePictures::largest(32);
+    const LargePictures largest8 = LargePictures::largest(8);
+    const LargePictures scan8 = LargePictures::scan(8);
+    const LargePictures scan24 = LargePictures::scan(24);
+    for (const auto& [name, pictures] :
+         {std::pair{"key_to_picture/largest_32_bit", &largest32},
+          std::pair{"key_to_picture/largest_run_length_8", &largest8},
+          std::pair{"key_to_picture/scan_8_bit", &scan8},
+          std::pair{"key_to_picture/scan_24_bit", &scan24}}) {
+        timed(benchmark::RegisterBenchmark(name, [pictures](benchmark::State& s) {
+                  largeKeyToPicture(s, *pictures);
+              })->Iterations(5));
+    }
+    // The drill's real length, 10 s chosen, with the shipped pictures (its floor) and with
+    // the 24-bit scans; one drill a run, asked for with BENCH_DRILL_LENGTH=1 (bench/run's
+    // repetitions of it would take minutes).
+    if (qEnvironmentVariableIsSet("BENCH_DRILL_LENGTH")) {
+        for (const auto& [name, pictures] :
+             {std::pair{"drill_length/shipped", static_cast<const LargePictures*>(nullptr)},
+              std::pair{"drill_length/scan_24_bit", &scan24}}) {
+            benchmark::RegisterBenchmark(
+                name, [pictures](benchmark::State& s) { drillLength(s, pictures); })
+                ->Unit(benchmark::kMillisecond)
+                ->UseManualTime()
+                ->Iterations(1);
+        }
+    }
     timed(benchmark::RegisterBenchmark("part/read_decode_prompt", readDecodePrompt));
     timed(benchmark::RegisterBenchmark(
         "part/key_without_paint", [&drill](benchmark::State& s) { keyWithoutPaint(s, drill); }));

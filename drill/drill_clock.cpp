@@ -20,4 +20,9 @@ double SystemClock::timeOfDay() const {
            duration<double>(fraction).count();
 }
 
+std::chrono::nanoseconds SystemClock::monotonicTime() const {
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(
+        std::chrono::steady_clock::now().time_since_epoch());
+}
+
 }  // namespace drill

@@ -2,8 +2,10 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The time of day, injected into the controller so that tests can script it.
+// The clocks the controller reads, injected so that tests can script them.
 #pragma once
+
+#include <chrono>
 
 namespace drill {
 
@@ -12,12 +14,16 @@ public:
     virtual ~DrillClock() = default;
     // Seconds since local midnight, fraction of a second included.
     virtual double timeOfDay() const = 0;
+    // A clock that only moves forward, at the pace of real time, whatever is done to the
+    // time of day: the drill's length is measured on it. Its zero means nothing.
+    virtual std::chrono::nanoseconds monotonicTime() const = 0;
 };
 
-// The real clock.
+// The real clocks.
 class SystemClock final : public DrillClock {
 public:
     double timeOfDay() const override;
+    std::chrono::nanoseconds monotonicTime() const override;
 };
 
 }  // namespace drill

@@ -4,7 +4,9 @@
 
 #include "drill/drill_controller.h"
 
+#include <algorithm>
 #include <array>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <exception>
@@ -25,6 +27,10 @@ namespace {
 
 // With nothing chosen in the list, and for a typed duration of 0 or less.
 constexpr std::int16_t kDefaultTicks = 600;  // one minute
+
+// Timers are set in whole milliseconds on every platform the drill runs on, so the tick due
+// at the drill's end may come up to a millisecond before it on a finer clock.
+constexpr std::chrono::milliseconds kTimerGrain{1};
 
 // Counters stop at their limit instead of wrapping; no drill that fits the tick counter
 // comes near it.
@@ -120,6 +126,9 @@ void DrillController::startDrill() {
     if (chosen <= 0) chosen = kDefaultTicks;
     session_.chosenTicks = chosen;
 
+    // Read before the timer starts, so that the tick due at the end comes no sooner than the
+    // end itself.
+    session_.startedAt = clock_.monotonicTime();
     window_.setClockTimerEnabled(true);
     session_.remainingTicks = session_.chosenTicks;
     session_.drillTicks = session_.chosenTicks;
@@ -157,12 +166,26 @@ void DrillController::countDown() {
     if (!window_.isClockTimerEnabled() || session_.remainingTicks <= 0) return;
 
     window_.focusKeyBox();
-    --session_.remainingTicks;
+    session_.remainingTicks = remainingByClock();
     window_.setLabelText(Label::Label1, LiveCorrectText(session_.correctCount));
     window_.setLabelText(Label::Label2, LiveWrongText(session_.wrongCount));
     window_.setLabelText(Label::Label3, RemainingTimeText(session_.remainingTicks));
     if (session_.remainingTicks != 0) return;
     timeOver();
+}
+
+// The time left follows the monotonic clock, not the number of ticks: a picture that is slow
+// to load holds the event loop, and the ticks due meanwhile come late or not at all. Shown
+// to the nearest tick, so a tick a little early or late still shows its own tenth; never
+// more than shown before; and 0 only once the whole length has passed, so an early tick
+// never ends the drill early.
+std::int16_t DrillController::remainingByClock() const {
+    const auto elapsed = clock_.monotonicTime() - session_.startedAt;
+    const auto length = session_.drillTicks * std::chrono::nanoseconds(kTick);
+    if (elapsed >= length - kTimerGrain) return 0;
+    const auto elapsedTicks = (elapsed + kTick / 2) / kTick;
+    const auto left = std::max<std::int64_t>(session_.drillTicks - elapsedTicks, 1);
+    return static_cast<std::int16_t>(std::min<std::int64_t>(left, session_.remainingTicks));
 }
 
 void DrillController::timeOver() {

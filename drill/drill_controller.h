@@ -38,6 +38,7 @@ private:
     void startDrill();
     void judgeKey(std::int16_t keyCode);
     void countDown();
+    std::int16_t remainingByClock() const;
     void timeOver();
 
     DrillWindow& window_;

@@ -5,12 +5,18 @@
 // The drill state the window holds for as long as it lives.
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 
 namespace drill {
 
+// One tick of the drill's clock, the period of Timer1.
+inline constexpr std::chrono::milliseconds kTick{100};
+
 struct DrillSession {
     // Times are in ticks of 100 ms, 16-bit like the typed duration they come from.
+    // remainingTicks is what the countdown shows: worked out at each tick from startedAt,
+    // so that a tick the event loop delivers late, or not at all, does not stretch the drill.
     std::int16_t remainingTicks = 0;
     std::int16_t chosenTicks = 0;
     std::int16_t drillTicks = 0;
@@ -20,6 +26,8 @@ struct DrillSession {
     std::int32_t wrongCount = 0;
     // Key code that answers the picture now shown.
     std::int16_t expectedKey = 0;
+    // When the running (or last) drill started, on the clock's monotonic time.
+    std::chrono::nanoseconds startedAt{};
 };
 
 }  // namespace drill

@@ -112,6 +112,18 @@ bool isInvisibleFormat(char32_t c) {
            c == U'\ufeff' || c == U'\U000e0001' || (c >= U'\U000e0020' && c <= U'\U000e007f');
 }
 
+// Characters that set what follows them, or themselves, right to left: the right-to-left and
+// Arabic letter marks, the right-to-left embedding, override and isolate, and the letters
+// (and Arabic digits) of the right-to-left scripts. Where one stands, the digits may show in
+// another order than they are stored in: a right-to-left override reverses "09" to show
+// "90", and in a right-to-left line "9 0" shows as "0 9".
+bool turnsRightToLeft(char32_t c) {
+    return c == U'\u200f' || c == U'\u061c' || c == U'\u202b' || c == U'\u202e' || c == U'\u2067' ||
+           (c >= U'\u0590' && c <= U'\u08ff') || (c >= U'\ufb1d' && c <= U'\ufdff') ||
+           (c >= U'\ufe70' && c <= U'\ufefe') || (c >= U'\U00010800' && c <= U'\U00010fff') ||
+           (c >= U'\U0001e800' && c <= U'\U0001efff');
+}
+
 struct CodePoint {
     char32_t value;
     std::size_t length;  // 0 when the bytes are no well-formed UTF-8 sequence
@@ -134,11 +146,17 @@ CodePoint decodeMultiByte(std::string_view text) {
     return {value, length};
 }
 
+struct Seen {
+    std::string text;
+    bool rightToLeft = false;  // some of it may show in another order than it is stored in
+};
+
 // The text as the reader sees it: every wide form as its ASCII character, every Unicode space
 // as a blank, invisible format characters gone. Everything else, Chinese numerals, control
 // characters and bytes that are no UTF-8 included, is left as it is and so ends the number.
-std::string asSeen(std::string_view text) {
-    std::string out;
+Seen asSeen(std::string_view text) {
+    Seen seen;
+    std::string& out = seen.text;
     out.reserve(text.size());
     std::size_t i = 0;
     while (i < text.size()) {
@@ -151,6 +169,7 @@ std::string asSeen(std::string_view text) {
             out += text[i++];
             continue;
         }
+        seen.rightToLeft = seen.rightToLeft || turnsRightToLeft(c.value);
         const auto form = std::find_if(kWideForms.begin(), kWideForms.end(),
                                        [&](const WideForm& f) { return f.wide == c.value; });
         if (form != kWideForms.end()) {
@@ -162,7 +181,18 @@ std::string asSeen(std::string_view text) {
         }
         i += c.length;
     }
-    return out;
+    return seen;
+}
+
+// Length in UTF-16 code units, as the toolkits' text boxes count it.
+std::size_t utf16Length(std::string_view text) {
+    std::size_t length = 0;
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if ((byte & 0xC0) != 0x80) ++length;  // a character starts here (or a stray byte)
+        if (byte >= 0xF0) ++length;           // beyond the 16-bit plane: a surrogate pair
+    }
+    return length;
 }
 
 // A position in the seen text that steps over the blanks after each character it takes.
@@ -284,10 +314,13 @@ double RoundedSpeed(double x) {
 }
 
 double LeadingNumber(std::string_view typed) {
-    const std::string seen = asSeen(typed);
-    Cursor at(seen);
+    constexpr double kUnreadable = std::numeric_limits<double>::quiet_NaN();
+    if (utf16Length(typed) >= kTypedTextMaxLength) return kUnreadable;
+    const Seen seen = asSeen(typed);
+    Cursor at(seen.text);
     const Mantissa mantissa = readMantissa(at);
     if (!mantissa.anyDigit) return 0.0;
+    if (seen.rightToLeft) return kUnreadable;
     return toNumber(mantissa, readExponent(at));
 }
 
@@ -298,6 +331,18 @@ std::optional<std::int16_t> SecondsToTicks(double seconds) {
         return std::nullopt;
     }
     return static_cast<std::int16_t>(ticks);
+}
+
+std::string WideNumberCharacters() {
+    std::string out;
+    for (const WideForm& form : kWideForms) {
+        // Every wide form lies in the Basic Multilingual Plane above U+07FF: three bytes.
+        const char32_t c = form.wide;
+        out += static_cast<char>(0xE0 | (c >> 12));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    }
+    return out;
 }
 
 }  // namespace drill

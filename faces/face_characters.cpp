@@ -13,6 +13,7 @@
 #include <string_view>
 
 #include "drill/duration_list.h"
+#include "drill/number_rules.h"
 #include "drill/texts.h"
 #include "layout/form1_texts.h"
 
@@ -63,13 +64,14 @@ std::string drillTexts() {
     out += drill::DurationOutOfRangeText();
     // Its file names are the marks' own, in ASCII; its folders are the user's.
     out += drill::MissingMarksMessage({}, {});
-    // The prompts' file names are ASCII too.
     out += drill::MissingPromptNotice({}, {});
+    // What the duration box reads as a number is shown in it too.
+    out += drill::WideNumberCharacters();
     return out;
 }
 
-// Printable ASCII, whole: the information box's build stamp, and the Latin words a toolkit
-// may write on the boxes' buttons ("OK", "Cancel"), which have no home here.
+// Printable ASCII, whole: the information box's build stamp, the picture files' names and
+// whatever a learner types in the duration box.
 std::string printableAscii() {
     std::string out;
     for (char c = ' '; c <= '~'; ++c) out += c;

@@ -165,7 +165,8 @@ std::optional<std::string> DrillForm::loadMarkPictures() {
     std::vector<std::string> missing;
     for (const auto& [box, name] : {std::pair{ControlId::Image1, drill::kCorrectMarkPicture},
                                     std::pair{ControlId::Image2, drill::kIncorrectMarkPicture}}) {
-        if (const std::optional<bitmap::Picture> picture = pictures_.read(name)) {
+        if (const std::optional<bitmap::Picture> picture =
+                pictures_.read(name, layout::kMark.size())) {
             platform_.setPicture(box, &*picture);
         } else {
             missing.push_back(std::string(name).append(kPictureSuffix));
@@ -179,7 +180,8 @@ void DrillForm::showPromptPicture(std::string_view pictureName) {
     if (ended_) return;
     // The old prompt goes before the new one is read: a key holds one picture at a time.
     platform_.setPicture(ControlId::Image3, nullptr);
-    if (const std::optional<bitmap::Picture> picture = pictures_.read(pictureName)) {
+    if (const std::optional<bitmap::Picture> picture =
+            pictures_.read(pictureName, layout::kImage3.size())) {
         platform_.setPicture(ControlId::Image3, &*picture);
         showNotice(false);
         return;

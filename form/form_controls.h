@@ -12,6 +12,7 @@
 #include <optional>
 #include <string_view>
 
+#include "drill/drill_session.h"
 #include "drill/texts.h"
 #include "layout/form1_layout.h"
 #include "layout/form1_names.h"
@@ -338,7 +339,8 @@ inline constexpr layout::Size kClientSize = layout::kClientSize;
 
 // The drill's timers and their periods.
 enum class TimerId : std::uint8_t { Timer1, Timer2 };
-inline constexpr int kClockPeriodMs = 100;  // the drill clock: one tick
+// The drill clock: one tick.
+inline constexpr int kClockPeriodMs = static_cast<int>(drill::kTick.count());
 inline constexpr int kMarkPeriodMs = 1000;  // hides the marks
 
 constexpr int periodOf(TimerId timer) {

@@ -82,19 +82,26 @@ std::vector<std::basic_string_view<Char>> wrappedLines(std::basic_string_view<Ch
     }
 }
 
-// Where a label's lines begin and step, in pixels, for a face's metrics: from the top of the
-// rectangle, one line height apart, or one em apart where the label sets its step in ems.
-// Chinese characters fill the em square, from 0.88 em above their baseline to 0.12 em below,
-// so a tight line's baseline lies 0.88 em below its top.
+// Where a label's lines lie, in pixels, for a face of the given em and line height. Chinese
+// characters fill the em square, from 0.88 em above their baseline to 0.12 em below: the first
+// line's square starts at the top of the label whatever ascent the face declares, so that
+// every face puts the text in the same place. A label that sets its step in ems steps that
+// far from line to line, any other one line height of its face.
+inline constexpr double kEmAboveBaseline = 0.88;
+
 struct LineSteps {
     double baseline;  // from a line's top
     double step;      // from one line's top to the next
+    double em;
+
+    // The height the lines take down to the bottom of the last one's em square.
+    constexpr double heightOf(std::size_t lines) const {
+        return lines == 0 ? 0 : static_cast<double>(lines - 1) * step + em;
+    }
 };
 
-constexpr LineSteps lineSteps(double em, double ascent, double lineHeight,
-                              std::optional<double> stepInEms) {
-    if (stepInEms) return {em * 0.88, em * *stepInEms};
-    return {ascent, lineHeight};
+constexpr LineSteps lineSteps(double em, double lineHeight, std::optional<double> stepInEms) {
+    return {em * kEmAboveBaseline, stepInEms ? em * *stepInEms : lineHeight, em};
 }
 
 }  // namespace form

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <memory>
 #include <utility>
 
@@ -16,6 +17,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 #endif
+
+#include "bitmap/fitted_decode.h"
 
 namespace form {
 namespace {
@@ -87,6 +90,30 @@ std::optional<std::vector<std::uint8_t>> readBounded(const std::filesystem::path
 }
 #endif
 
+// The largest screen scale pictures are kept sharp for.
+constexpr int kFittedScale = 2;
+
+std::optional<bitmap::Picture> decoded(std::span<const std::uint8_t> file, layout::Size box) {
+    const int width = box.width * kFittedScale;
+    const int height = box.height * kFittedScale;
+    const std::optional<bitmap::Header> header = bitmap::readHeader(file, kMaxPicturePixels);
+    if (!header) return std::nullopt;
+    if (width <= 0 || height <= 0 || !bitmap::fitsWhileDecoding(*header, width, height))
+        return bitmap::decodePicture(file, kMaxPicturePixels);
+    const std::optional<std::vector<bitmap::Argb>> fitted =
+        bitmap::decodeFitted(file, *header, width, height);
+    if (!fitted) return std::nullopt;
+    bitmap::Picture picture{*header, {}, {}};
+    picture.header.width = width;
+    picture.header.height = height;
+    picture.header.bitsPerPixel = 32;
+    picture.header.compression = bitmap::Compression::None;
+    picture.header.paletteEntries = 0;
+    picture.pixels.resize(fitted->size() * sizeof(bitmap::Argb));
+    std::memcpy(picture.pixels.data(), fitted->data(), picture.pixels.size());
+    return picture;
+}
+
 }  // namespace
 
 std::vector<std::filesystem::path> pictureFoldersBeside(const std::filesystem::path& program) {
@@ -111,13 +138,13 @@ std::string folderText(const std::filesystem::path& folder) {
 PictureFiles::PictureFiles(std::vector<std::filesystem::path> folders)
     : folders_(std::move(folders)) {}
 
-std::optional<bitmap::Picture> PictureFiles::read(std::string_view name) const {
+std::optional<bitmap::Picture> PictureFiles::read(std::string_view name, layout::Size box) const {
     std::u8string file(name.begin(), name.end());
     file.append(kPictureSuffix.begin(), kPictureSuffix.end());
     for (const std::filesystem::path& folder : folders_) {
         const auto bytes = readPictureFile(folder / file, kMaxPictureFileBytes);
         if (!bytes) continue;
-        if (auto picture = bitmap::decodePicture(*bytes, kMaxPicturePixels)) return picture;
+        if (auto picture = decoded(*bytes, box)) return picture;
     }
     return std::nullopt;
 }

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "bitmap/bitmap_pixels.h"
+#include "layout/geometry.h"
 
 namespace form {
 
@@ -43,8 +44,11 @@ class PictureFiles {
 public:
     explicit PictureFiles(std::vector<std::filesystem::path> folders);
 
-    // "<name>.bmp" from the first folder with a readable, sane bitmap of that name.
-    std::optional<bitmap::Picture> read(std::string_view name) const;
+    // "<name>.bmp" from the first folder with a readable, sane bitmap of that name. A
+    // picture much larger than the box it is shown in (device-independent pixels) comes
+    // fitted while it is decoded, to twice the box: a 2x screen loses nothing, and no
+    // buffer of the whole picture is made.
+    std::optional<bitmap::Picture> read(std::string_view name, layout::Size box = {}) const;
 
     const std::vector<std::filesystem::path>& folders() const { return folders_; }
     // The folders as the learner writes them.

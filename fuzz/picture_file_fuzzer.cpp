@@ -5,16 +5,20 @@
 // Any bytes as a picture file: a picture within the size bounds, or none. Never a crash,
 // never an allocation for what a header merely claims. And what the loader shows is what
 // the file's check accepted: the same pixels as the bitmap library decodes, every one of
-// them written by the decode, none left to whatever the memory held.
+// them written by the decode, none left to whatever the memory held; and fitted to a box while
+// decoded, the averages of the same pixels.
 #include <QByteArray>
 #include <QImage>
 #include <QImageReader>
+#include <algorithm>
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <span>
 #include <vector>
 
 #include "bitmap/bitmap_pixels.h"
+#include "bitmap/fitted_decode.h"
 #include "window/picture_image.h"
 
 namespace {
@@ -71,6 +75,35 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         for (int x = 0; x < image->width(); ++x) {
             if (image->pixel(x, y) != libraryColour(*picture, x, y)) __builtin_trap();
         }
+    }
+
+    // Fitted to a box of a third of each side while decoded: each box pixel the rounded
+    // average of the pixels that fall in it (pixel x in box column x * boxWidth / width).
+    const int width = image->width();
+    const int height = image->height();
+    const int boxWidth = std::max(1, width / 3);
+    const int boxHeight = std::max(1, height / 3);
+    const auto fitted = bitmap::decodeFitted(file, picture->header, boxWidth, boxHeight);
+    if (!fitted || fitted->size() != std::size_t(boxWidth) * std::size_t(boxHeight))
+        __builtin_trap();
+    std::vector<std::array<std::uint64_t, 4>> sums(fitted->size());
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            const QRgb colour = libraryColour(*picture, x, y);
+            auto& sum =
+                sums[std::size_t(std::int64_t(y) * boxHeight / height) * std::size_t(boxWidth) +
+                     std::size_t(std::int64_t(x) * boxWidth / width)];
+            sum[0] += qRed(colour);
+            sum[1] += qGreen(colour);
+            sum[2] += qBlue(colour);
+            ++sum[3];
+        }
+    }
+    for (std::size_t i = 0; i < sums.size(); ++i) {
+        const auto& [red, green, blue, n] = sums[i];
+        if ((*fitted)[i] !=
+            qRgb(int((red + n / 2) / n), int((green + n / 2) / n), int((blue + n / 2) / n)))
+            __builtin_trap();
     }
     return 0;
 }

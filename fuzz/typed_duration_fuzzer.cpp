@@ -59,8 +59,8 @@ std::string widened(std::string_view text) {
 // shows is unchanged.
 std::string pasted(std::string_view text) {
     constexpr std::string_view kSpaces[] = {"\u00a0", "\u2003", "\u202f", "\u205f"};
-    constexpr std::string_view kInvisible[] = {"\u200e", "\u200b", "\ufeff",
-                                               "\u2060", "\u200f", "\u061c"};
+    // Not the right-to-left marks: they turn the line, and a number in it is refused.
+    constexpr std::string_view kInvisible[] = {"\u200e", "\u200b", "\ufeff", "\u2060"};
     std::string out;
     std::size_t k = 0;
     for (const char c : text) {

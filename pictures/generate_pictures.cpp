@@ -10,6 +10,7 @@
 // The same table, face and Qt give the same bytes: outlines are unhinted and the
 // files carry no time stamp.
 #include <QDir>
+#include <QFontDatabase>
 #include <QGuiApplication>
 #include <QSaveFile>
 #include <QTextStream>
@@ -32,6 +33,27 @@ constexpr QRgb kShapeInk = qRgb(0, 0, 0);
 int failWith(const QString& message) {
     QTextStream(stderr) << "generate_pictures: " << message << '\n';
     return 1;
+}
+
+// The faces the pictures are drawn with, and the Debian package of each: a build that cannot
+// see one is told what to install.
+struct RequiredFace {
+    const char* family;
+    const char* debianPackage;
+};
+constexpr RequiredFace kRequiredFaces[] = {{pictures::kFaceFamily, "fonts-noto-cjk"}};
+
+// Checked before any drawing: with no font at all (a trimmed container, an empty fontconfig
+// setup) Qt's own look-up of a face fails in ways that end in a crash, not a message.
+bool requiredFacesInstalled(QString* error) {
+    const QStringList installed = QFontDatabase::families();
+    for (const RequiredFace& face : kRequiredFaces) {
+        if (installed.contains(QLatin1String(face.family))) continue;
+        *error = QStringLiteral("the face \"%1\" is not installed (Debian package %2)")
+                     .arg(QLatin1String(face.family), QLatin1String(face.debianPackage));
+        return false;
+    }
+    return true;
 }
 
 bool writeFile(const QString& path, const std::optional<QByteArray>& bytes, QString* error) {
@@ -59,6 +81,7 @@ int main(int argc, char** argv) {
         return failWith(QStringLiteral("usage: generate_pictures <shapes.tsv> <output folder>"));
 
     QString error;
+    if (!requiredFacesInstalled(&error)) return failWith(error);
     const std::optional<pictures::ShapeTable> table = pictures::ShapeTable::read(args[1], &error);
     if (!table) return failWith(error);
     const std::optional<QRawFont> face = pictures::ShapePainter::loadFace(&error);

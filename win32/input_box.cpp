@@ -8,6 +8,7 @@
 
 #include <algorithm>
 
+#include "drill/number_rules.h"
 #include "win32/box_controls.h"
 #include "win32/resource_ids.h"
 
@@ -59,6 +60,8 @@ void openBox(HWND box, InputBoxState& state) {
     // The box asks for a number: an input method would make "." a punctuation candidate and
     // digits full-width. With it off the keys type ASCII.
     ImmAssociateContextEx(edit, nullptr, 0);
+    // The reader refuses a text this long, which the box may have cut.
+    SendMessageW(edit, EM_SETLIMITTEXT, drill::kTypedTextMaxLength, 0);
     SetFocus(edit);
 }
 

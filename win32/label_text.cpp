@@ -56,7 +56,7 @@ void drawLabelText(HDC dc, std::wstring_view text, const RECT& box, form::Align 
     GetTextMetricsW(dc, &metrics);
     const int width = box.right - box.left;
     const form::LineSteps steps =
-        form::lineSteps(metrics.tmHeight - metrics.tmInternalLeading, metrics.tmAscent,
+        form::lineSteps(metrics.tmHeight - metrics.tmInternalLeading,
                         metrics.tmHeight + metrics.tmExternalLeading, lineStep);
     const Spacing spacing(dc, spacingFont, text);
     const auto measure = [&spacing](std::wstring_view piece) {

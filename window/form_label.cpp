@@ -34,7 +34,7 @@ FormLabel::Layout FormLabel::laidOut(int width) const {
         return metrics.horizontalAdvance(QString::fromUtf16(piece.data(), qsizetype(piece.size())));
     };
     const qreal em = font().pixelSize() > 0 ? font().pixelSize() : metrics.height();
-    Layout layout{{}, form::lineSteps(em, metrics.ascent(), metrics.lineSpacing(), stepInEms_)};
+    Layout layout{{}, form::lineSteps(em, metrics.lineSpacing(), stepInEms_)};
     for (const std::u16string_view line : form::wrappedLines(all, width, widthOf))
         layout.lines.push_back(QString::fromUtf16(line.data(), qsizetype(line.size())));
     return layout;
@@ -42,8 +42,7 @@ FormLabel::Layout FormLabel::laidOut(int width) const {
 
 int FormLabel::heightForWidth(int width) const {
     const Layout layout = laidOut(width);
-    return static_cast<int>(
-        std::ceil(static_cast<double>(layout.lines.size()) * layout.steps.step));
+    return static_cast<int>(std::ceil(layout.steps.heightOf(layout.lines.size())));
 }
 
 void FormLabel::paintEvent(QPaintEvent* /*event*/) {

@@ -19,6 +19,7 @@
 #include <utility>
 
 #include "drill/duration_list.h"
+#include "drill/number_rules.h"
 #include "layout/form1_names.h"
 #include "layout/form1_texts.h"
 #include "window/font_faces.h"
@@ -291,7 +292,11 @@ std::string MainWindow::runInputBox(std::string_view prompt, std::string_view ti
     // The box asks for a number: an input method would make "." a punctuation candidate
     // and digits full-width ("12.5" arriving as "１２5"). With it off the keys type ASCII,
     // whatever the engine; a pasted full-width text still goes through the same reader.
-    if (auto* const edit = box.findChild<QLineEdit*>()) switchInputMethodOff(*edit);
+    if (auto* const edit = box.findChild<QLineEdit*>()) {
+        switchInputMethodOff(*edit);
+        // The reader refuses a text this long, which the box may have cut.
+        edit->setMaxLength(static_cast<int>(drill::kTypedTextMaxLength));
+    }
     // Cancel gives the empty text, like a box closed without an answer.
     if (box.exec() != QDialog::Accepted) return {};
     return box.textValue().toStdString();

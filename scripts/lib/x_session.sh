@@ -19,6 +19,11 @@
 #                                    process PID ends (20 s by default); fails without one
 #   wait_exit PID WHAT [SECONDS]     waits until process PID ends (10 s by default) after
 #                                    WHAT, and fails unless it ends with status 0
+#   shot_when_drawn WINDOW FILE [SECONDS]
+#                                    saves a screenshot of a window that shows no change
+#                                    of its own (no drill running) once it is drawn: two
+#                                    screenshots in a row the same and not of one colour
+#                                    (a window not painted yet is); fails after SECONDS (20)
 #
 # `work` is a scratch folder, removed at the end. A sourcing script may define
 # `x_session_on_fail` to add to what fail prints (a log, a screenshot), and
@@ -109,4 +114,23 @@ wait_exit() {
   wait_for "${3:-10}" eval '! kill -0 "$pid" 2>/dev/null' || fail "$what did not end the program"
   wait "$pid" || status=$?
   ((status == 0)) || fail "the program ended with status $status after $what"
+}
+
+shot_when_drawn() {
+  local window=$1 file=$2 deadline=$((SECONDS + ${3:-20}))
+  local previous=$work/shot-previous.png current=$work/shot-current.png
+  rm -f "$previous"
+  while ((SECONDS < deadline)); do
+    if import -window "$window" "$current" 2>/dev/null; then
+      if [[ -f $previous && $(identify -format %k "$current") -gt 1 &&
+        $(compare -metric AE "$previous" "$current" null: 2>&1) == 0 ]]; then
+        mv "$current" "$file"
+        return 0
+      fi
+      mv "$current" "$previous"
+    fi
+    sleep 0.05
+  done
+  [[ -f $previous ]] && mv "$previous" "$file"
+  return 1
 }

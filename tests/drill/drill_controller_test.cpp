@@ -8,11 +8,13 @@
 
 #include <ostream>
 
+#include <chrono>
 #include <map>
 #include <stdexcept>
 #include <string>
 
 #include "drill/key_codes.h"
+#include "drill/number_rules.h"
 #include "drill/prompt_table.h"
 #include "drill/random_source.h"
 #include "drill/texts.h"
@@ -41,8 +43,13 @@ protected:
         random.queueRow(row);
         controller.StartClick();
     }
+    // One period of Timer1, on time.
+    void tick(std::chrono::nanoseconds after = kTick) {
+        clock.monotonic += after;
+        controller.ClockTick();
+    }
     void ticks(int n) {
-        for (int i = 0; i < n && window.clockTimerEnabled; ++i) controller.ClockTick();
+        for (int i = 0; i < n && window.clockTimerEnabled; ++i) tick();
     }
     std::int16_t expected() const { return controller.session().expectedKey; }
 };
@@ -80,7 +87,7 @@ TEST_F(DrillControllerTest, ListIndexGivesTheDrillLength) {
     }
     window.clockTimerEnabled = false;
     start(-1);
-    controller.ClockTick();
+    tick();
     EXPECT_EQ(window.label(Label::Label3), "時間尚餘 : 59.9 秒");
 }
 
@@ -152,7 +159,10 @@ INSTANTIATE_TEST_SUITE_P(
         TypedDuration{"exponent", "1e3", 10000}, TypedDuration{"overflowing_exponent", "1e400", 0},
         TypedDuration{"negative_overflowing_exponent", "-1e400", 0},
         TypedDuration{"hundred_thousand_nines", std::string(100000, '9'), 0},
-        TypedDuration{"hundred_thousand_blanks_then_three", std::string(100000, ' ') + "3", 30},
+        // Longer than the box holds: the box cut it, or a face without that limit sent it.
+        TypedDuration{"hundred_thousand_blanks_then_three", std::string(100000, ' ') + "3", 0},
+        TypedDuration{"nine_blanks_cut_at_the_box_limit", std::string("9").append(32766, ' '), 0},
+        TypedDuration{"right_to_left_override_shows_09_as_90", "\u202e09", 0},
         TypedDuration{"control_characters_first",
                       "\x01\x02"
                       "5",
@@ -254,7 +264,7 @@ TEST_F(DrillControllerTest, CorrectWrongAndEscape) {
 
     // Counters are only shown by the next tick.
     EXPECT_EQ(window.label(Label::Label1), "");
-    controller.ClockTick();
+    tick();
     EXPECT_EQ(window.label(Label::Label1), "正確 :  1");
     EXPECT_EQ(window.label(Label::Label2), "錯誤 :  3");
 }
@@ -298,7 +308,7 @@ TEST_F(DrillControllerTest, DrillEndingWhileTheInformationBoxIsOpenDoesNotJudgeF
     ticks(599);
     // The last tick arrives while the F12 box's own event loop runs.
     window.whileMessageBoxOpen = [this](const testing::MessageBoxCall& box) {
-        if (box.title == "Information") controller.ClockTick();
+        if (box.title == "Information") tick();
     };
     controller.KeyBoxKeyDown(kKeyF12, 0);
     EXPECT_FALSE(window.clockTimerEnabled);
@@ -329,7 +339,7 @@ TEST_F(DrillControllerTest, TickGivesFocusCountsDownAndEndsTheDrill) {
     EXPECT_TRUE(window.clockTimerEnabled);
     EXPECT_EQ(window.focusRequests, 599);
     EXPECT_EQ(window.label(Label::Label3), "時間尚餘 : 0.1 秒");
-    controller.ClockTick();
+    tick();
 
     EXPECT_EQ(labelWhileOpen, "");
     EXPECT_FALSE(window.clockTimerEnabled);
@@ -347,10 +357,70 @@ TEST_F(DrillControllerTest, TickGivesFocusCountsDownAndEndsTheDrill) {
     EXPECT_EQ(window.label(Label::Label7), "使用時間：60 秒");
 
     // A late tick after time over changes nothing.
-    controller.ClockTick();
+    tick();
     EXPECT_EQ(controller.session().remainingTicks, 0);
     EXPECT_EQ(window.messageBoxes.size(), 1u);
 }
+
+struct TickTimes {
+    const char* name;
+    std::vector<int> gapsMs;   // between ticks, repeated as long as the drill runs
+    int ticksToTheEnd;         // the tick that ends the 10 s drill
+    const char* lastLiveTime;  // Label3 at the tick before it; nullptr: no tick before it
+    bool stepsOfOneTenth;      // each tick takes exactly one tenth off Label3
+};
+
+// A typed 10 s drill whose ticks come at the given times: it lasts the 10 s on the clock,
+// whatever the event loop delivers, and counts down without ever going back up.
+class TickTimesTest : public DrillControllerTest,
+                      public ::testing::WithParamInterface<TickTimes> {};
+
+TEST_P(TickTimesTest, TheDrillLastsItsLengthOnTheClock) {
+    window.listIndex = 6;
+    window.inputAnswers.push_back("10");
+    controller.StartClick();
+    const auto startedAt = clock.monotonic;
+    const std::vector<int>& gaps = GetParam().gapsMs;
+    int ticksDone = 0;
+    std::string lastLiveTime;
+    std::int16_t shown = controller.session().remainingTicks;
+    while (window.clockTimerEnabled && ticksDone < 1000) {
+        controller.KeyBoxKeyDown(expected(), 0);
+        lastLiveTime = window.label(Label::Label3);
+        tick(std::chrono::milliseconds(gaps[static_cast<std::size_t>(ticksDone) % gaps.size()]));
+        ++ticksDone;
+        const std::int16_t now = controller.session().remainingTicks;
+        EXPECT_LE(now, shown) << "tick " << ticksDone;
+        if (GetParam().stepsOfOneTenth) {
+            EXPECT_EQ(now, shown - 1) << "tick " << ticksDone;
+        }
+        if (window.clockTimerEnabled) {
+            EXPECT_LT(clock.monotonic - startedAt, std::chrono::seconds(10));
+            EXPECT_GT(now, 0);
+        }
+        shown = now;
+    }
+    EXPECT_EQ(ticksDone, GetParam().ticksToTheEnd);
+    EXPECT_GE(clock.monotonic - startedAt, std::chrono::seconds(10));
+    if (GetParam().lastLiveTime != nullptr) {
+        EXPECT_EQ(lastLiveTime, std::string("時間尚餘 : ") + GetParam().lastLiveTime + " 秒");
+    }
+    EXPECT_EQ(window.label(Label::Label3), "時間尚餘 : 0 秒");
+    // The results take the chosen length, one correct key before every tick.
+    EXPECT_EQ(window.label(Label::Label7), "使用時間：10 秒");
+    EXPECT_EQ(window.label(Label::Label6),
+              "平均速度：" + RealText(RoundedSpeed(ticksDone / 10.0)) + " 字每秒");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Clock, TickTimesTest,
+    ::testing::Values(TickTimes{"on_time", {100}, 100, "0.1", true},
+                      TickTimes{"a_little_late_and_early", {130, 70}, 100, "0.1", true},
+                      // A slow picture at every key: the ticks due meanwhile are lost.
+                      TickTimes{"half_a_second_apart", {500}, 20, "0.5", false},
+                      TickTimes{"early", {90}, 112, "0.1", false},
+                      TickTimes{"none_for_the_whole_length", {10050}, 1, nullptr, false}),
+    [](const ::testing::TestParamInfo<TickTimes>& info) { return std::string(info.param.name); });
 
 TEST_F(DrillControllerTest, MarkTimerHidesBothMarks) {
     start(0, 83);
@@ -386,7 +456,7 @@ TEST_F(DrillControllerTest, TheLongestDrillCountsPastSixteenBits) {
         controller.KeyBoxKeyDown(expected(), 0);
         controller.KeyBoxKeyDown(expected(), 0);
         controller.KeyBoxKeyDown(kKeyEscape, 0);
-        controller.ClockTick();
+        tick();
     }
     // Two correct keys and an Esc (two errors) in each of the 32,767 ticks.
     EXPECT_EQ(controller.session().correctCount, 65534);

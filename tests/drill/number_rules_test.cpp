@@ -12,11 +12,21 @@
 #include <limits>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace drill {
 namespace {
 
 constexpr double kInf = std::numeric_limits<double>::infinity();
+constexpr double kRefused = std::numeric_limits<double>::quiet_NaN();
+
+// `first`, `count` copies of `middle`, then `last`: a long pasted text.
+std::string pasted(std::string_view first, std::size_t count, std::string_view middle,
+                   std::string_view last = {}) {
+    std::string text(first);
+    for (std::size_t i = 0; i < count; ++i) text += middle;
+    return text += last;
+}
 
 // Rows print as their names, in failure messages and in the test list.
 template <typename Row>
@@ -122,8 +132,14 @@ struct TypedRow {
 
 class LeadingNumberTest : public ::testing::TestWithParam<TypedRow> {};
 
+// NaN: the text cannot be read as it is shown, and is refused.
 TEST_P(LeadingNumberTest, ReadsTheNumberAtTheStartOfTheText) {
-    EXPECT_EQ(LeadingNumber(GetParam().text), GetParam().value);
+    const double read = LeadingNumber(GetParam().text);
+    if (std::isnan(GetParam().value)) {
+        EXPECT_TRUE(std::isnan(read)) << read;
+    } else {
+        EXPECT_EQ(read, GetParam().value);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -182,12 +198,35 @@ INSTANTIATE_TEST_SUITE_P(
                       TypedRow{"space_between_exponent_and_digit", "1e\u20093", 1000},
                       TypedRow{"left_to_right_mark_between_digits", "4\u200e5", 45},
                       TypedRow{"zero_width_space_between_digits", "4\u200b5", 45},
-                      TypedRow{"right_to_left_mark_first", "\u200f45", 45},
-                      TypedRow{"arabic_letter_mark_after_sign", "-\u061c5", -5},
+
                       TypedRow{"joiners_around_the_point", "1\u200c.\u200d5", 1.5},
                       TypedRow{"word_joiner_before_exponent", "2\u2060e2", 200},
                       TypedRow{"byte_order_mark_first", "\ufeff90", 90},
                       TypedRow{"isolate_around_the_number", "\u2066３０\u2069", 30}),
+    rowName<TypedRow>);
+
+// Pasted text whose digits may show in another order than they are stored in, or that its
+// box may have cut short (32,767 characters, the box's limit), is refused: it cannot be read
+// as it is shown.
+INSTANTIATE_TEST_SUITE_P(
+    PastedTextReadAsShown, LeadingNumberTest,
+    ::testing::Values(
+        TypedRow{"right_to_left_override_shows_09_as_90", "\u202e09", kRefused},
+        TypedRow{"right_to_left_override_closed", "\u202e09\u202c", kRefused},
+        TypedRow{"right_to_left_embedding", "\u202b9 0\u202c", kRefused},
+        TypedRow{"right_to_left_isolate", "\u20679 0\u2069", kRefused},
+        TypedRow{"right_to_left_mark_first", "\u200f9 0", kRefused},
+        TypedRow{"arabic_letter_mark_after_sign", "-\u061c5", kRefused},
+        TypedRow{"hebrew_letter_after_the_digits", "9 0\u05d0", kRefused},
+        TypedRow{"arabic_indic_digit_after_a_digit", "4\u0665", kRefused},
+        TypedRow{"right_to_left_text_without_a_number", "\u202e\u05e9\u05dc", 0},
+        TypedRow{"left_to_right_override_shows_as_stored", "\u202d09", 9},
+        TypedRow{"nine_then_hundred_thousand_blanks_then_zero", pasted("9", 100000, " ", "0"),
+                 kRefused},
+        TypedRow{"cut_at_the_box_limit", pasted("9", 32766, " "), kRefused},
+        TypedRow{"one_below_the_box_limit", pasted("9", 32764, " ", "0"), 90},
+        // U+1F600 takes two UTF-16 code units, as the box counts them: 1 + 2 x 16,383.
+        TypedRow{"limit_counted_in_utf16", pasted("9", 16383, "\U0001f600"), kRefused}),
     rowName<TypedRow>);
 
 // Control characters and bytes that are no UTF-8 still end the number, as they always did:

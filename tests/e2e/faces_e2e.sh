@@ -28,7 +28,7 @@ test_case=$1
 probe=$2
 artifacts=$3
 mkdir -p "$artifacts"
-for tool in xdotool import compare fc-list; do
+for tool in xdotool import identify compare fc-list; do
   command -v "$tool" >/dev/null || { echo "$tool is not installed" >&2; exit 77; }
 done
 
@@ -37,8 +37,8 @@ x_session_on_fail() { probe_logs_on_fail probe.log probe.err; }
 # Each control's faces as the probe reports them, one "NAME missing=N FAMILIES" a line.
 faces_reported() { sed -n 's/^face //p' "$work/probe.log" | sort; }
 
-# Starts the probe with the environment given (NAME=VALUE...), waits for its window and its
-# first paint, takes a screenshot ARTIFACTS_DIR/NAME.png, keeps the faces it reported in
+# Starts the probe with the environment given (NAME=VALUE...), waits for its window to be
+# drawn, takes a screenshot ARTIFACTS_DIR/NAME.png, keeps the faces it reported in
 # $work/NAME.faces, and ends it.
 shot_of_start() {
   local name=$1
@@ -46,8 +46,8 @@ shot_of_start() {
   start_program env "$@" "$probe"
   wait_window "$app_pid" || fail "the window did not show ($name)"
   wait_for 10 eval 'grep -q "^face Label7 " "$work/probe.log"' || fail "the probe reported no faces ($name)"
-  sleep 0.5  # the first paint
-  import -window "$window" "$artifacts/faces-$name.png"
+  # Compared pixel for pixel below: taken once the window is drawn, however long that takes.
+  shot_when_drawn "$window" "$artifacts/faces-$name.png" || fail "the window was not drawn ($name)"
   faces_reported >"$work/$name.faces"
   x_session_stop_tracked
 }

@@ -39,7 +39,7 @@ control=$4
 press_keycodes=$5
 artifacts=$6
 mkdir -p "$artifacts"
-for tool in xdotool import; do
+for tool in xdotool import identify compare; do
   command -v "$tool" >/dev/null || fail "$tool is not installed"
 done
 
@@ -95,8 +95,7 @@ case_drill_under_xvfb() {
   local geometry
   geometry=$(window_geometry)
   [[ $geometry == 1005x732 ]] || fail "window is $geometry, not 1005x732"
-  sleep 0.5  # the first paint
-  shot e2e-scale1-open
+  shot_when_drawn "$window" "$artifacts/e2e-scale1-open.png" || fail "the window was not drawn"
 
   open_custom_duration_box
   xdotool type --delay 50 3
@@ -130,8 +129,7 @@ case_drill_under_xvfb() {
   give_keyboard
   geometry=$(window_geometry)
   [[ $geometry == 2010x1464 ]] || fail "window at scale 2 is $geometry, not 2010x1464"
-  sleep 0.5  # the first paint
-  shot e2e-scale2-open
+  shot_when_drawn "$window" "$artifacts/e2e-scale2-open.png" || fail "the window was not drawn at scale 2"
   keys space
   # The program as shipped says nothing: a few ticks, so that the counters show.
   sleep 1.5
@@ -310,9 +308,9 @@ case_list_opened_during_drill() {
   echo "one correct key, no error"
 }
 
-# A letter key held down for 1.5 s with the X server's auto-repeat on, as a learner who
-# leans on a key: the server sends a release and a press of the key each repeat, and the
-# key counts once. The probe's burst reports say how many presses reached the key box (the
+# A letter key held down with the X server's auto-repeat on, as a learner who leans on a
+# key, until the server has repeated it five times: the server sends a release and a press
+# of the key each repeat, and the key counts once. The probe's burst reports say how many presses reached the key box (the
 # repeats are really there), the live counters how many were judged.
 case_held_key() {
   command -v xset >/dev/null || skip "xset is not installed (Debian package x11-xserver-utils)"
@@ -331,16 +329,25 @@ case_held_key() {
   # a burst once no key came for a while: the first press makes one before the repeats
   # start, the last repeat another after the key comes up.
   local mark up presses
+  command -v xev >/dev/null || fail "xev is not installed (Debian package x11-utils)"
+  xev -id "$window" -event keyboard >"$work/xev-keys.log" 2>&1 &
+  x_session_track $!
   mark=$(log_lines)
   xdotool keydown x
-  sleep 1.5
+  # Held until xev has seen the press and five repeats reach the window, however long a busy
+  # machine takes: a time would prove nothing on a machine too busy to repeat in it.
+  x_presses() { grep -c '^KeyPress event' "$work/xev-keys.log" || true; }
+  wait_for 20 eval '(($(x_presses) >= 6))' || {
+    xdotool keyup x
+    fail "the X server sent $(x_presses) presses of the held x, not a press and five repeats"
+  }
   up=$(log_lines)
   xdotool keyup x
   burst_after() { tail -n +"$(($1 + 1))" "$work/probe.log" | grep -q "^burst "; }
   wait_for 5 burst_after "$up" || fail "no burst report after the held key came up"
   presses=$(tail -n +"$((mark + 1))" "$work/probe.log" |
     sed -n 's/^burst keys=\([0-9]*\) .*/\1/p' | awk '{ keys += $1 } END { print keys + 0 }')
-  echo "held x for 1.5 s: $presses presses reached the key box"
+  echo "held x: the X server sent $(x_presses) presses before it came up, $presses reached the key box"
   ((presses >= 5)) || fail "only $presses presses of the held key arrived: auto-repeat did not reach the program"
   # Every press has been handled: the next tick shows what they counted.
   wait_counters 0 1

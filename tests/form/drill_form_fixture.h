@@ -57,7 +57,9 @@ protected:
     }
     // A period of the drill clock, delivered as the platform would: only while it runs.
     void tick() {
-        if (platform.runningTimers.contains(TimerId::Timer1)) form.timerFired(TimerId::Timer1);
+        if (!platform.runningTimers.contains(TimerId::Timer1)) return;
+        clock.monotonic += drill::kTick;  // the tick comes a period after the last
+        form.timerFired(TimerId::Timer1);
     }
     // A key typed: it reaches the form only where the key box has the focus. Nothing when it
     // went elsewhere.

@@ -176,8 +176,8 @@ TEST_P(CloseInsideABoxTest, NothingHappensAfterTheCloseBox) {
     ASSERT_TRUE(form.ended());
     ASSERT_EQ(platform.boxes.size(), inTimeOverBox ? 2u : 1u);
     ASSERT_FALSE(platform.calls.empty());
-    EXPECT_EQ(platform.calls.back(), "close");
-    EXPECT_EQ(std::count(platform.calls.begin(), platform.calls.end(), "close"), 1);
+    EXPECT_EQ(platform.calls.back(), "end");
+    EXPECT_EQ(std::count(platform.calls.begin(), platform.calls.end(), "end"), 1);
     EXPECT_TRUE(platform.runningTimers.empty());
     EXPECT_FALSE(form.isClockTimerEnabled());
     EXPECT_FALSE(form.holdsKeys());

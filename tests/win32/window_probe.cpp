@@ -7,7 +7,8 @@
 //   window-probe fonts TEXT   which font families Wine offers, and how many of them have a
 //                             glyph for every character of TEXT ("fonts N covering M")
 //   window-probe watch        waits for the window, then prints its state on one line each
-//                             time it changes, until the window is gone
+//                             time it changes, until the window is gone; and, as they
+//                             happen, the events that a state read now and then can miss
 //   window-probe figures      where the background's figures lie on the screen: "white X Y"
 //                             for a point inside a figure, "field HEAD X Y" for the points of
 //                             a ring just around each head (some on the field, some on an
@@ -20,15 +21,26 @@
 // control's text as NAME=TEXT separated by " | " (the names of the form's table), the
 // controls hidden as hidden=NAME,NAME, then box=TITLE:TEXT for a box the window has open.
 // UTF-8, line breaks in a text written as \n.
+//
+// The event lines, written when Wine hands the event over, however briefly its state lasts:
+//   event focus=NAME          a window of the program took the keyboard focus: a control's
+//                             name as in the state line, or "other" (a box or its controls)
+//   event key=down|up VK      a key reached Wine's input (hex virtual-key code), repeats too
+//   event mouse=down|up X,Y   a mouse button reached Wine's input, at that screen point
+// The window closes an opened list at its next tick, within a tenth of a second: a state
+// read every 40 ms, by a process that a busy machine may leave waiting longer than that,
+// would often never see it open.
 #include <windows.h>
 
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <memory>
 #include <numbers>
 #include <set>
 #include <span>
 #include <string>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -179,6 +191,65 @@ std::string state(HWND form) {
     return line;
 }
 
+void printLine(const std::string& line) {
+    std::printf("%s\n", line.c_str());
+    std::fflush(stdout);
+}
+
+// The watched window, for the focus hook, which Windows calls with no word of its own.
+HWND watchedForm = nullptr;
+
+void CALLBACK focusChanged(HWINEVENTHOOK, DWORD, HWND hwnd, LONG object, LONG, DWORD, DWORD) {
+    if (object != OBJID_CLIENT || hwnd == nullptr) return;
+    printLine("event focus=" + focusName(watchedForm, hwnd));
+}
+
+LRESULT CALLBACK keyReached(int code, WPARAM message, LPARAM data) {
+    if (code == HC_ACTION) {
+        const auto* const key = reinterpret_cast<const KBDLLHOOKSTRUCT*>(data);
+        const bool down = message == WM_KEYDOWN || message == WM_SYSKEYDOWN;
+        char code_text[16] = {};
+        std::snprintf(code_text, sizeof code_text, "%02lx",
+                      static_cast<unsigned long>(key->vkCode));
+        printLine(std::string("event key=") + (down ? "down " : "up ") + code_text);
+    }
+    return CallNextHookEx(nullptr, code, message, data);
+}
+
+LRESULT CALLBACK mouseReached(int code, WPARAM message, LPARAM data) {
+    if (code == HC_ACTION && message != WM_MOUSEMOVE && message != WM_MOUSEWHEEL) {
+        const auto* const mouse = reinterpret_cast<const MSLLHOOKSTRUCT*>(data);
+        const bool down =
+            message == WM_LBUTTONDOWN || message == WM_RBUTTONDOWN || message == WM_MBUTTONDOWN;
+        printLine(std::string("event mouse=") + (down ? "down " : "up ") +
+                  std::to_string(mouse->pt.x) + "," + std::to_string(mouse->pt.y));
+    }
+    return CallNextHookEx(nullptr, code, message, data);
+}
+
+struct HookRemover {
+    void operator()(HHOOK hook) const { UnhookWindowsHookEx(hook); }
+};
+struct WinEventHookRemover {
+    void operator()(HWINEVENTHOOK hook) const { UnhookWinEvent(hook); }
+};
+using Hook = std::unique_ptr<std::remove_pointer_t<HHOOK>, HookRemover>;
+using WinEventHook = std::unique_ptr<std::remove_pointer_t<HWINEVENTHOOK>, WinEventHookRemover>;
+
+// Hands the hooks' calls over (Wine delivers them through this thread's queue) until the
+// next read of the state is due.
+void deliverEventsFor(DWORD milliseconds) {
+    const DWORD start = GetTickCount();
+    for (;;) {
+        MSG message;
+        while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&message);
+        const DWORD spent = GetTickCount() - start;
+        if (spent >= milliseconds) return;
+        MsgWaitForMultipleObjectsEx(0, nullptr, milliseconds - spent, QS_ALLINPUT,
+                                    MWMO_INPUTAVAILABLE);
+    }
+}
+
 HWND waitForForm() {
     HWND form = nullptr;
     for (int i = 0; i < 600 && form == nullptr; ++i) {
@@ -276,20 +347,31 @@ int setClipboard(const std::wstring& text) {
 int watch() {
     HWND const form = waitForForm();
     if (form == nullptr) {
-        std::printf("no window\n");
+        printLine("no window");
+        return 1;
+    }
+    watchedForm = form;
+    DWORD process = 0;
+    GetWindowThreadProcessId(form, &process);
+    const WinEventHook focusHook(SetWinEventHook(EVENT_OBJECT_FOCUS, EVENT_OBJECT_FOCUS, nullptr,
+                                                 focusChanged, process, 0, WINEVENT_OUTOFCONTEXT));
+    const Hook keyHook(SetWindowsHookExW(WH_KEYBOARD_LL, keyReached, GetModuleHandleW(nullptr), 0));
+    const Hook mouseHook(
+        SetWindowsHookExW(WH_MOUSE_LL, mouseReached, GetModuleHandleW(nullptr), 0));
+    if (focusHook == nullptr || keyHook == nullptr || mouseHook == nullptr) {
+        printLine("no event hooks");
         return 1;
     }
     std::string last;
     while (IsWindow(form)) {
         const std::string now = state(form);
         if (now != last && IsWindow(form)) {
-            std::printf("%s\n", now.c_str());
-            std::fflush(stdout);
+            printLine(now);
             last = now;
         }
-        Sleep(40);
+        deliverEventsFor(40);
     }
-    std::printf("gone\n");
+    printLine("gone");
     return 0;
 }
 

@@ -27,20 +27,22 @@ wine_run=$here/wine-run
 # Long enough for up to 24 letters on a busy machine (each waits for a tick and a read).
 drill_seconds=${WINE_E2E_DRILL_SECONDS:-40}
 mkdir -p "$artifacts"
-for tool in wine xdotool import xprop rsvg-convert python3; do
+for tool in wine xdotool import identify compare xprop rsvg-convert python3; do
   command -v "$tool" >/dev/null || fail "$tool is not installed (scripts/deps)"
 done
 
 x_session_on_fail() {
-  echo "--- the window's last states:" >&2
-  tail -n 3 "$work/watch.log" >&2 2>/dev/null
+  echo "--- the window's last states and events:" >&2
+  grep '^client=' "$work/watch.log" 2>/dev/null | tail -n 3 >&2
+  grep '^event ' "$work/watch.log" 2>/dev/null | tail -n 12 >&2
+  grep -v '^client=\|^event ' "$work/watch.log" 2>/dev/null | tail -n 5 >&2
   [[ -n ${DISPLAY:-} ]] && import -window root "$artifacts/wine-e2e-failure.png" 2>/dev/null
   return 0
 }
 
 # The window's newest state line, and one field of it (a control's text by its name in the
 # form's table, or client, focus, combo, dropped, start, hidden, box).
-state() { tail -n 1 "$work/watch.log" 2>/dev/null | tr -d '\r'; }
+state() { grep '^client=' "$work/watch.log" 2>/dev/null | tail -n 1 | tr -d '\r'; }
 field() {
   state | tr '|' '\n' | sed -n "s/^ *$1=\(.*\)/\1/p" | sed 's/ *$//' | head -n1
 }
@@ -48,7 +50,7 @@ word() { state | grep -o "$1=[^ ]*" | head -n1 | cut -d= -f2; }
 # The number at the end of a label's text ("正確 :  3"); both live counts at once.
 count_of() { field "$1" | grep -o '[0-9]*$'; }
 counts() {
-  tail -n 1 "$work/watch.log" |
+  state |
     sed -n 's/.*| Label1=[^|]*[^0-9|]\([0-9][0-9]*\) *| Label2=[^|]*[^0-9|]\([0-9][0-9]*\) *|.*/\1 \2/p'
 }
 counts_changed_from() {
@@ -57,6 +59,12 @@ counts_changed_from() {
   [[ -n $now && $now != "$1" ]]
 }
 shot() { import -window root "$artifacts/$1.png"; }
+# How many lines the watcher has written: a mark for what comes after it. The events after
+# a mark (focus=ID, key=down|up VK, mouse=down|up X,Y), one a line, as they happened.
+watch_lines() { wc -l <"$work/watch.log"; }
+events_after() { tail -n +"$(($1 + 1))" "$work/watch.log" | tr -d '\r' | sed -n 's/^event //p'; }
+# How many times one event happened after a mark.
+event_count() { events_after "$1" | grep -cFx -- "$2" || true; }
 
 ### What the Windows face once did otherwise than the Qt face (each case on its own, called
 ### from the drill below)
@@ -105,17 +113,28 @@ inked_columns() {
 # Full-width digits put into the length box are drawn there (the box's face holds them),
 # then taken out again. Pasted, as a learner would: the box switches input methods off, and
 # xdotool's typing of a character missing from the X keymap remaps a key under Wine's feet.
+# The inked columns once the edit field is drawn: the same in two looks in a row.
+settled_inked_columns() {
+  local last now _
+  last=$(inked_columns)
+  for _ in $(seq 40); do
+    now=$(inked_columns)
+    [[ $now == "$last" ]] && echo "$now" && return 0
+    last=$now
+  done
+  return 1
+}
+
 check_full_width_digits_drawn() {
-  local before after
-  before=$(inked_columns)
+  local before after=0
+  before=$(settled_inked_columns) || fail "the length box's edit field did not settle"
   "$wine_run" "$probe" clipboard "１２" || fail "the probe could not put the digits on the clipboard"
   xdotool key ctrl+v
   wait_for 5 eval '[[ $("$wine_run" "$probe" box-edit | tr -d "\r") == *" １２" ]]' ||
     fail "the length box did not take the full-width digits: $("$wine_run" "$probe" box-edit)"
-  after=$(inked_columns)
-  shot wine-e2e-full-width-digits
-  ((after >= before + 4)) ||
+  wait_for 10 eval 'after=$(inked_columns); ((after >= before + 4))' ||
     fail "the full-width digits in the length box are not drawn ($before inked columns, then $after)"
+  shot wine-e2e-full-width-digits
   xdotool key BackSpace BackSpace
   wait_for 5 eval '[[ $("$wine_run" "$probe" box-edit | tr -d "\r") =~ ^[0-9]+\ [0-9]+\ [0-9]+\ [0-9]+\ ?$ ]]' ||
     fail "the full-width digits were not taken out of the length box"
@@ -128,10 +147,13 @@ check_modifiers_alone_count_nothing() {
   local before_wrong before_correct
   before_wrong=$(count_of Label2)
   before_correct=$(count_of Label1)
+  local mark
+  mark=$(watch_lines)
   xdotool key shift ctrl alt super Caps_Lock Caps_Lock Num_Lock Num_Lock shift+x
-  wait_for 5 eval '[[ $(count_of Label2) != "$before_wrong" ]]' ||
-    fail "Shift+x after the modifiers was not counted"
-  sleep 0.3
+  # Every key reached Wine (x comes last) and the window counted one. The window judges keys
+  # in the order they came, and the time-over box's count shows whether any came after.
+  wait_for 10 eval '(($(event_count "$mark" "key=up 58") >= 1)) && [[ $(count_of Label2) != "$before_wrong" ]]' ||
+    fail "Shift+x after the modifiers was not counted (the keys Wine had: $(events_after "$mark" | grep '^key=' | xargs))"
   [[ $(count_of Label2) == $((before_wrong + 1)) && $(count_of Label1) == "$before_correct" ]] ||
     fail "modifiers alone and Shift+x took the counts from $before_correct/$before_wrong to $(count_of Label1)/$(count_of Label2), not one wrong key more"
   wrong=$((wrong + 1))
@@ -198,6 +220,7 @@ check_missing_prompt_notice() {
   WINEPREFIX=$prefix "$wine_run" "$probe" watch >"$work/watch.log" 2>&1 &
   x_session_track $!
   wait_window "$pid" 60 || fail "the copy without prompts did not open its window"
+  wait_for 60 grep -q "^client=" "$work/watch.log" || fail "the watcher did not find the copy's window"
   xdotool windowfocus --sync "$window" || true
   wait_for 10 eval '[[ $(word focus) == Command1 ]]' || fail "Start does not have the focus in the copy"
   xdotool key space
@@ -238,11 +261,10 @@ xdotool windowfocus --sync "$window" || true
 wait_for 10 eval '[[ $(word focus) == Command1 ]]' || fail "Start does not have the focus at open"
 [[ $(word client) == 1005x732 ]] || fail "client area is $(word client), not 1005x732"
 [[ $(word resizable) == 0 ]] || fail "the window can be resized or maximised"
-sleep 1  # the first paint
+# The window's own picture on the X server: the client area at least, a title bar at most.
+shot_when_drawn "$window" "$artifacts/wine-e2e-window.png" || fail "the window was not drawn"
 shot wine-e2e-open
 check_figures_drawn
-# The window's own picture on the X server: the client area at least, a title bar at most.
-import -window "$window" "$artifacts/wine-e2e-window.png"
 shot_size=$(identify -format '%w %h' "$artifacts/wine-e2e-window.png")
 read -r shot_width shot_height <<<"$shot_size"
 echo "the window's screenshot is ${shot_width}x${shot_height}"
@@ -309,26 +331,33 @@ xdotool key Escape
 wait_for 5 eval '[[ $(count_of Label2) == $((wrong + 3)) ]]' || fail "Esc was not counted as two wrong keys"
 [[ $(count_of Label1) == 1 ]] || fail "the correct count changed to $(count_of Label1)"
 
-### A held key counts once: x held for a second, while the X server repeats it
+### A held key counts once: x held until the X server's repeats reach the window (the time-over
+### box's count shows it counted once, when every key has long been judged)
 xset q | grep -q "auto repeat: *on" || fail "the X server does not repeat held keys: the check would prove nothing"
+mark=$(watch_lines)
 xdotool keydown x
-sleep 1
+# The press and two repeats, however long a busy machine takes to send them.
+wait_for 15 eval '(($(event_count "$mark" "key=down 58") >= 3))' || {
+  xdotool keyup x
+  fail "the held x reached Wine $(event_count "$mark" "key=down 58") times, not repeated"
+}
 xdotool keyup x
-wait_for 5 eval '[[ $(count_of Label2) == $((wrong + 4)) ]]' || fail "the held x was not counted"
-sleep 0.5
-[[ $(count_of Label2) == $((wrong + 4)) ]] || fail "the held x counted $(($(count_of Label2) - wrong - 3)) times"
+echo "x held: Wine had $(event_count "$mark" "key=down 58") presses of it"
+wait_for 5 eval '[[ $(count_of Label2) == $((wrong + 4)) ]]' || fail "the held x was not counted once (wrong count $(count_of Label2), not $((wrong + 4)))"
 check_modifiers_alone_count_nothing
 
 ### The list opened with the mouse during the drill: the next tick closes it and gives the
 ### keyboard back to the key box
 read -r window_x window_y < <(xdotool getwindowgeometry "$window" |
   sed -n 's/ *Position: \([0-9]*\),\([0-9]*\).*/\1 \2/p')
-# The list may be open for less than a tick: any state the watcher wrote since the click counts.
-lines_before_click=$(wc -l <"$work/watch.log")
+# The list is open for less than a tick, too short for a state read to be sure to see it: the
+# watcher's events say that the click gave it the focus, then that the key box took it back.
+mark=$(watch_lines)
 xdotool mousemove $((window_x + 60)) $((window_y + 530)) click 1
-wait_for 5 eval 'tail -n +$((lines_before_click + 1)) "$work/watch.log" | grep -Eq "focus=Combo1 |dropped=1"' ||
-  fail "the click did not reach the list"
-wait_for 5 eval '[[ $(word dropped) == 0 && $(word focus) == Text1 ]]' ||
+wait_for 10 eval 'events_after "$mark" | grep -qx "focus=Combo1"' ||
+  fail "the click did not reach the list (the mouse events Wine had: $(events_after "$mark" | grep '^mouse=' | xargs))"
+key_box_back() { events_after "$mark" | sed -n '/^focus=Combo1$/,$p' | grep -qx "focus=Text1"; }
+wait_for 5 eval 'key_box_back && [[ $(word dropped) == 0 && $(word focus) == Text1 ]]' ||
   fail "the tick did not close the list and give the key box the keyboard"
 shot wine-e2e-drill
 
@@ -337,7 +366,7 @@ wait_for $((drill_seconds + 30)) eval 'state | grep -q "box=Cangjie Drill:"' ||
   fail "the time-over box did not open"
 box=$(state | grep -o "box=.*")
 [[ $box == "box=Cangjie Drill:"*"正確 :  1"*"錯誤 :  $((wrong + 4))"* ]] ||
-  fail "the time-over box says $box"
+  fail "the time-over box says $box, not 1 correct and $((wrong + 4)) wrong (the held x once)"
 sleep 0.5
 shot wine-e2e-time-over
 xdotool key Return
@@ -352,12 +381,17 @@ expect_text Label7 "使用時間：$drill_seconds 秒"
 check_f12_after_time_over_box
 
 ### Exit: Tab to it, Space; the program ends with status 0
+# Each Tab's move is read from the focus events: a state read may fall between the control
+# losing the focus and the next one taking it, and a Tab sent then skips a control unseen.
+focus=$(word focus)
 for _ in 1 2 3 4; do
-  [[ $(word focus) == Command2 ]] && break
+  [[ $focus == Command2 ]] && break
+  mark=$(watch_lines)
   xdotool key Tab
-  sleep 0.3
+  wait_for 5 eval 'events_after "$mark" | grep -q "^focus="' || fail "Tab did not move the focus from $focus"
+  focus=$(events_after "$mark" | sed -n 's/^focus=//p' | tail -n 1)
 done
-[[ $(word focus) == Command2 ]] || fail "Tab did not reach Exit (focus $(word focus))"
+wait_for 5 eval '[[ $(word focus) == Command2 ]]' || fail "Tab did not reach Exit (focus $(word focus))"
 xdotool key space
 wait_exit "$app_pid" Exit 20
 echo "drill of $drill_seconds s under Wine: 1 correct, $((wrong + 4)) wrong as expected; Exit ended it"

@@ -22,8 +22,11 @@
 #include <vector>
 
 #include "drill/duration_list.h"
+#include "drill/number_rules.h"
 #include "drill/texts.h"
 #include "faces/built_in_faces.h"
+#include "form/line_breaks.h"
+#include "form/widest_texts.h"
 #include "tests/window/window_fixture.h"
 #include "window/font_faces.h"
 
@@ -48,6 +51,39 @@ public:
 private:
     QList<int> ids_;
 };
+
+// Every text a label can show, with the largest figures a drill reaches, fits the part of
+// the label the learner sees, in the faces the program carries: no line wider, no line below
+// its bottom, and a figure on one line with its unit. The faces draw unhinted, so what fits at
+// 1x fits at 2x.
+class LabelsFitTest : public MainWindowTest {
+protected:
+    const BuiltInFacesRegistered faces_;
+};
+
+TEST_F(LabelsFitTest, EveryTextALabelCanShowFitsItsLabelInTheBuiltInFaces) {
+    open();
+    for (const form::ShownText& shown : form::widestTexts()) {
+        const form::Control& row = form::control(shown.label);
+        SCOPED_TRACE(std::string(row.name) + ": " + shown.text);
+        const QLabel* const label = control<QLabel>(row.name);
+        const layout::Rect visible = form::visibleRect(row);
+        const QFontMetricsF metrics(label->font());
+        const QString text = QString::fromStdString(shown.text);
+        const std::u16string_view all(reinterpret_cast<const char16_t*>(text.utf16()),
+                                      static_cast<std::size_t>(text.size()));
+        const auto widthOf = [&metrics](std::u16string_view piece) {
+            return metrics.horizontalAdvance(
+                QString::fromUtf16(piece.data(), static_cast<qsizetype>(piece.size())));
+        };
+        const auto lines = form::wrappedLines(all, visible.width, widthOf);
+        for (const std::u16string_view line : lines) EXPECT_LE(widthOf(line), visible.width);
+        if (shown.oneLine) {
+            EXPECT_EQ(lines.size(), 1U);
+        }
+        EXPECT_LE(label->heightForWidth(visible.width), visible.height);
+    }
+}
 
 struct FaceCase {
     const char* face;
@@ -142,12 +178,17 @@ TEST(BuiltInFacesTest, MingFaceHasEveryCharacterOfTheListAndTheBoxes) {
 
 // A character the built-in faces do not have, as a learner may type into the number box,
 // is drawn by an installed face rather than left blank.
-TEST(BuiltInFacesTest, CharacterOutsideTheFacesFallsBackToAnInstalledFace) {
+// What the duration box reads as a number is drawn from the built-in face; a character of no
+// text here comes from an installed face, never as a blank box.
+TEST(BuiltInFacesTest, TheNumbersTheLengthBoxReadsAreInTheFaceAndOthersFallBack) {
     const BuiltInFacesRegistered registered;
     const QString builtInMing = QString::fromLatin1(faces::kBuiltInMing.family);
     ASSERT_TRUE(QFontDatabase::families().contains(builtInMing));
-    // Full-width digits, as an input method types them, and a character of no text here.
-    QTextLayout layout(QStringLiteral("１２龍"), plainlyRendered(windowFont(kMingFace, 18, true)));
+    const QRawFont ming = QRawFont::fromFont(plainlyRendered(windowFont(kMingFace, 9, false)));
+    ASSERT_EQ(ming.familyName(), builtInMing);
+    for (const char32_t c : QString::fromStdString(drill::WideNumberCharacters()).toUcs4())
+        EXPECT_TRUE(ming.supportsCharacter(c)) << std::hex << static_cast<unsigned>(c);
+    QTextLayout layout(QStringLiteral("龍"), plainlyRendered(windowFont(kMingFace, 18, true)));
     layout.beginLayout();
     layout.createLine();
     layout.endLayout();
@@ -193,8 +234,9 @@ protected:
         EXPECT_EQ(QFontInfo(counter->font()).family(), family);
         const int ratio = GetParam();
         mingControls_.clear();
-        for (const char* name : {"Label1", "Label2", "Label3", "Label4", "Label5", "Label6",
-                                 "Label7", "Command1", "Command2", "Combo1", "Frame2"}) {
+        for (const char* name :
+             {"Label1", "Label2", "Label3", "Label4", "Label5", "Label6", "Label7", "Command1",
+              "Command2", "Combo1", "Frame2", "Label8(0)", "Label8(1)"}) {
             const auto* const widget = control<QWidget>(name);
             mingControls_.emplace_back(
                 name,
@@ -210,8 +252,8 @@ protected:
     }
 
     QFont applicationFont_;
-    // The controls drawn in the Ming face, the counters' font or the application's, where
-    // they lie in device pixels.
+    // The controls drawn in the Ming face (the counters' font or the application's) and the
+    // banner labels with Latin in them, where they lie in device pixels.
     std::vector<std::pair<std::string, QRect>> mingControls_;
 };
 
@@ -245,6 +287,8 @@ TEST_P(BuiltInFacesLookTest, DrawsTheWindowAsTheInstalledFacesDo) {
     // descent to whole pixels (22 and 4 at 24 pixels, against 21.5 and 3.6). Text in the
     // Ming face may move by less than a pixel: at 1x the text centred by the font's height
     // (buttons, list box), at 2x every Ming text. The banner and the hints draw the same.
+    // And one made on purpose: their Latin letters and digits are drawn narrower, so the
+    // labels that show some ("---", the banner's name and the credit's year) differ there.
     const auto inMingControl = [&](int x, int y) {
         for (const auto& [name, rect] : mingControls_) {
             if (rect.contains(x, y)) return true;
@@ -263,6 +307,10 @@ TEST_P(BuiltInFacesLookTest, DrawsTheWindowAsTheInstalledFacesDo) {
     EXPECT_EQ(elsewhere, 0) << differing << " pixels differ";
     for (const auto& [name, box] : mingControls_) {
         if (name == "Frame2") continue;  // its labels are checked one by one
+        // Latin drawn narrower on purpose: the live labels' "---", the name and the year.
+        if (name == "Label1" || name == "Label2" || name == "Label3" || name == "Label8(0)" ||
+            name == "Label8(1)")
+            continue;
         SCOPED_TRACE(name);
         const QPointF shift = inkCentre(built, box) - inkCentre(installed, box);
         EXPECT_LT(std::abs(shift.x()), 0.25 * ratio);

@@ -127,6 +127,7 @@ void MainWindowTest::press(Qt::Key key, Qt::KeyboardModifiers modifiers) {
 
 void MainWindowTest::tick(QTimer& timer) {
     ASSERT_TRUE(timer.isActive()) << timer.objectName().toStdString();
+    if (&timer == &timer1()) clock_.monotonic += drill::kTick;
     QTimerEvent event(timer.timerId());
     QCoreApplication::sendEvent(&timer, &event);
 }

@@ -90,8 +90,9 @@ protected:
 
     // A key pressed and released through the window, reaching whatever has the focus.
     void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
-    // One period of a running timer, delivered as the event loop would.
-    static void tick(QTimer& timer);
+    // One period of a running timer, delivered as the event loop would; a period of Timer1
+    // moves the clock on by one tick.
+    void tick(QTimer& timer);
     // Starts a drill of the list item `index` with the Start button.
     void startDrill(int index = 0);
     const drill::DrillSession& session() const { return controller_->session(); }

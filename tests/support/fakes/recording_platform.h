@@ -120,7 +120,7 @@ public:
     }
     void warn(std::string_view line) override { warnings.emplace_back(line); }
     void end() override {
-        calls.emplace_back("close");
+        calls.emplace_back("end");
         ++closes;
     }
 

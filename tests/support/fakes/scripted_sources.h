@@ -5,6 +5,7 @@
 // A clock and a random source whose readings the test sets.
 #pragma once
 
+#include <chrono>
 #include <deque>
 #include <initializer_list>
 #include <vector>
@@ -18,7 +19,9 @@ namespace drill::testing {
 class ScriptedClock : public DrillClock {
 public:
     double now = 0.0;
+    std::chrono::nanoseconds monotonic{};
     double timeOfDay() const override { return now; }
+    std::chrono::nanoseconds monotonicTime() const override { return monotonic; }
 };
 
 // Gives the queued numbers in order (then 0), and remembers every seed it was given.

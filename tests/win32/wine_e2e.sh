@@ -213,16 +213,20 @@ check_missing_prompt_notice() {
   cp "$(dirname "$program")/pic/correct.bmp" "$(dirname "$program")/pic/incorrect.bmp" "$copy/bin/pic/"
   local prefix
   prefix=$(dirname "$(dirname "$(realpath "$program")")")/wine-prefix
+  # The first window's watcher ends once it sees the window gone; a line it wrote after the
+  # log was emptied would leave a hole of zero bytes at the log's start.
+  wait_for 20 eval '! kill -0 "$watcher_pid" 2>/dev/null' || fail "the first window's watcher did not end"
   : >"$work/watch.log"
   WINEPREFIX=$prefix "$wine_run" "$copy/bin/cangjie-drill.exe" >"$work/no-prompts.log" 2>&1 &
   pid=$!
   x_session_track "$pid"
   WINEPREFIX=$prefix "$wine_run" "$probe" watch >"$work/watch.log" 2>&1 &
   x_session_track $!
-  wait_window "$pid" 60 || fail "the copy without prompts did not open its window"
-  wait_for 60 grep -q "^client=" "$work/watch.log" || fail "the watcher did not find the copy's window"
+  wait_for 60 grep -q "^client=" "$work/watch.log" || fail "the copy without prompts did not open its window"
+  wait_window "$pid" 30 || fail "the copy's window is not on the X server"
   xdotool windowfocus --sync "$window" || true
-  wait_for 10 eval '[[ $(word focus) == Command1 ]]' || fail "Start does not have the focus in the copy"
+  wait_for 10 eval '[[ $(word focus) == Command1 ]]' ||
+    fail "Start does not have the focus in the copy (focus $(word focus))"
   xdotool key space
   wait_for 10 eval '[[ $(word hidden) != *PromptNotice* && $(field PromptNotice) == 找不到* ]]' ||
     fail "no notice over the missing prompt (PromptNotice '$(field PromptNotice)', hidden: $(word hidden))"
@@ -253,7 +257,8 @@ echo "Chinese: $(tail -n1 <<<"$fonts"); Latin: $latin"
 app_pid=$!
 x_session_track "$app_pid"
 "$wine_run" "$probe" watch >"$work/watch.log" 2>&1 &
-x_session_track $!
+watcher_pid=$!
+x_session_track "$watcher_pid"
 wait_for 60 grep -q "client=" "$work/watch.log" || fail "the window did not open"
 wait_window "$app_pid" 30 || fail "the window is not on the X server"
 check_own_icon

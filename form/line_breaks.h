@@ -41,16 +41,18 @@ constexpr std::basic_string_view<Char> trimmedRight(std::basic_string_view<Char>
     return line;
 }
 
-// The lines the text takes in the given width, blanks at their ends dropped; widthOf measures
-// a piece of the text in the face it is drawn in. A run wider than the line that cannot be
-// broken goes on a line of its own (and the face cuts it off at the right).
+// The lines one paragraph (a text without line feeds) takes in the given width, added to
+// lines.
 template <typename Char, typename Measure>
-std::vector<std::basic_string_view<Char>> wrappedLines(std::basic_string_view<Char> text,
-                                                       double width, const Measure& widthOf) {
+void wrapParagraph(std::basic_string_view<Char> text, double width, const Measure& widthOf,
+                   std::vector<std::basic_string_view<Char>>& lines) {
+    if (text.empty()) lines.push_back(text);  // an empty line between two line feeds
     // Most texts fit whole: measured once, not at every place a line may break (a line's
     // width only grows as characters are added to it).
-    if (!text.empty() && widthOf(trimmedRight(text)) <= width) return {trimmedRight(text)};
-    std::vector<std::basic_string_view<Char>> lines;
+    if (!text.empty() && widthOf(trimmedRight(text)) <= width) {
+        lines.push_back(trimmedRight(text));
+        return;
+    }
     while (!text.empty()) {
         std::size_t lastBreak = 0;  // the longest start of the text that fits and may end a line
         std::size_t end = 1;
@@ -67,7 +69,23 @@ std::vector<std::basic_string_view<Char>> wrappedLines(std::basic_string_view<Ch
         text.remove_prefix(lastBreak);
         while (!text.empty() && text.front() == Char(' ')) text.remove_prefix(1);
     }
-    return lines;
+}
+
+// The lines the text takes in the given width, blanks at their ends dropped; widthOf measures
+// a piece of the text in the face it is drawn in. A line feed ends a line (the missing
+// picture's notice puts each folder on a line of its own). A run wider than the line that
+// cannot be broken goes on a line of its own (and the face cuts it off at the right).
+template <typename Char, typename Measure>
+std::vector<std::basic_string_view<Char>> wrappedLines(std::basic_string_view<Char> text,
+                                                       double width, const Measure& widthOf) {
+    std::vector<std::basic_string_view<Char>> lines;
+    if (text.empty()) return lines;
+    for (;;) {
+        const std::size_t feed = text.find(Char('\n'));
+        wrapParagraph(text.substr(0, feed), width, widthOf, lines);
+        if (feed == std::basic_string_view<Char>::npos) return lines;
+        text.remove_prefix(feed + 1);
+    }
 }
 
 // Where a label's lines lie, in pixels, for a face of the given em and line height. Chinese

@@ -2,29 +2,32 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The control identifiers of Form1's child windows, by the controls' names: Label1 to
-// Label7 are 1 to 7, so that a label's identifier is its number.
+// How the Win32 window names the form's controls: each control's child-window identifier
+// follows its row in the form's table, and the window classes let a tool outside the
+// program (an accessibility tool, a test) find the window.
 #pragma once
+
+#include <optional>
+
+#include "form/form_controls.h"
 
 namespace winface {
 
-// The window classes, for finding the window from outside (an accessibility tool, a test).
 inline constexpr wchar_t kForm1Class[] = L"CangjieDrillForm1";
 inline constexpr wchar_t kFrameClass[] = L"CangjieDrillFrame";
 
-enum ControlId : int {
-    kLabel1Id = 1,  // to kLabel7Id = 7
-    kLabel7Id = 7,
-    kBannerNameId = 80,    // Label8(0)
-    kCreditId = 81,        // Label8(1)
-    kBannerTitleId = 82,   // Label8(2)
-    kDurationHintId = 90,  // Label9(0)
-    kEscHintId = 91,       // Label9(1)
-    kCommand1Id = 101,
-    kCommand2Id = 102,
-    kCombo1Id = 103,
-    kText1Id = 104,
-    kFrame2Id = 105,
-};
+// Above the identifiers the system's boxes use for their own buttons (IDOK, IDCANCEL...).
+inline constexpr int kFirstControlId = 100;
+
+constexpr int nativeId(form::ControlId control) {
+    return kFirstControlId + static_cast<int>(control);
+}
+
+constexpr std::optional<form::ControlId> controlOfNativeId(int id) {
+    for (const form::Control& row : form::kControls) {
+        if (nativeId(row.id) == id) return row.id;
+    }
+    return std::nullopt;
+}
 
 }  // namespace winface

@@ -6,9 +6,11 @@
 
 #include <imm.h>
 
+#include <algorithm>
+
 #include "drill/number_rules.h"
+#include "win32/box_controls.h"
 #include "win32/resource_ids.h"
-#include "win32/window_fonts.h"
 
 namespace winface {
 namespace {
@@ -17,38 +19,62 @@ struct InputBoxState {
     const std::wstring* prompt;
     const std::wstring* title;
     std::wstring answer;
-    UniqueFont font;  // the embedded Ming face: the prompt is Chinese
+    UniqueFont font;
 };
+
+// The prompt over the edit field, and OK and Cancel under it at the right, as the Qt face's
+// box has them.
+void layOut(HWND box, HFONT font) {
+    const auto px = [box](int at96) { return boxPixels(box, at96); };
+    HWND const prompt = GetDlgItem(box, CANGJIE_IDC_INPUT_PROMPT);
+    HWND const edit = GetDlgItem(box, CANGJIE_IDC_INPUT_TEXT);
+    HWND const ok = GetDlgItem(box, IDOK);
+    HWND const cancel = GetDlgItem(box, IDCANCEL);
+    const int margin = px(11);
+    const int gap = px(6);
+    const Extent promptSize = textExtent(prompt, font, textOf(prompt));
+    const Extent line = textExtent(edit, font, L"0");
+    const Extent okSize = buttonExtent(ok, font);
+    const Extent cancelSize = buttonExtent(cancel, font);
+    const Extent button{std::max(okSize.width, cancelSize.width),
+                        std::max(okSize.height, cancelSize.height)};
+    const int width = std::max({promptSize.width, 2 * button.width + gap, px(260)});
+    const int editTop = margin + promptSize.height + gap;
+    const int editHeight = line.height + px(8);
+    const int buttonTop = editTop + editHeight + margin;
+    MoveWindow(prompt, margin, margin, promptSize.width, promptSize.height, FALSE);
+    MoveWindow(edit, margin, editTop, width, editHeight, FALSE);
+    const int right = margin + width;
+    MoveWindow(cancel, right - button.width, buttonTop, button.width, button.height, FALSE);
+    MoveWindow(ok, right - 2 * button.width - gap, buttonTop, button.width, button.height, FALSE);
+    fitAndCentre(box, {width + 2 * margin, buttonTop + button.height + margin});
+}
+
+void openBox(HWND box, InputBoxState& state) {
+    SetWindowTextW(box, state.title->c_str());
+    SetDlgItemTextW(box, CANGJIE_IDC_INPUT_PROMPT, state.prompt->c_str());
+    state.font = boxFont(box);
+    dressBox(box, state.font.get());
+    layOut(box, state.font.get());
+    HWND const edit = GetDlgItem(box, CANGJIE_IDC_INPUT_TEXT);
+    // The box asks for a number: an input method would make "." a punctuation candidate and
+    // digits full-width. With it off the keys type ASCII.
+    ImmAssociateContextEx(edit, nullptr, 0);
+    // The reader refuses a text this long, which the box may have cut.
+    SendMessageW(edit, EM_SETLIMITTEXT, drill::kTypedTextMaxLength, 0);
+    SetFocus(edit);
+}
 
 INT_PTR CALLBACK inputBoxProc(HWND box, UINT message, WPARAM wParam, LPARAM lParam) {
     auto* state = reinterpret_cast<InputBoxState*>(GetWindowLongPtrW(box, DWLP_USER));
     switch (message) {
-        case WM_INITDIALOG: {
-            state = reinterpret_cast<InputBoxState*>(lParam);
+        case WM_INITDIALOG:
             SetWindowLongPtrW(box, DWLP_USER, lParam);
-            SetWindowTextW(box, state->title->c_str());
-            SetDlgItemTextW(box, CANGJIE_IDC_INPUT_PROMPT, state->prompt->c_str());
-            state->font = createFont(kControlFont, GetDpiForWindow(box));
-            for (const int id : {CANGJIE_IDC_INPUT_PROMPT, CANGJIE_IDC_INPUT_TEXT}) {
-                SendDlgItemMessageW(box, id, WM_SETFONT,
-                                    reinterpret_cast<WPARAM>(state->font.get()), TRUE);
-            }
-            HWND const edit = GetDlgItem(box, CANGJIE_IDC_INPUT_TEXT);
-            // The box asks for a number: an input method would make "." a punctuation
-            // candidate and digits full-width. With it off the keys type ASCII.
-            ImmAssociateContextEx(edit, nullptr, 0);
-            // The reader refuses a text this long, which the box may have cut.
-            SendMessageW(edit, EM_SETLIMITTEXT, drill::kTypedTextMaxLength, 0);
-            SetFocus(edit);
+            openBox(box, *reinterpret_cast<InputBoxState*>(lParam));
             return FALSE;  // the focus is set
-        }
         case WM_COMMAND:
             if (LOWORD(wParam) == IDOK) {
-                HWND const edit = GetDlgItem(box, CANGJIE_IDC_INPUT_TEXT);
-                std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(edit)) + 1, L'\0');
-                text.resize(static_cast<std::size_t>(
-                    GetWindowTextW(edit, text.data(), static_cast<int>(text.size()))));
-                state->answer = std::move(text);
+                state->answer = textOf(GetDlgItem(box, CANGJIE_IDC_INPUT_TEXT));
                 EndDialog(box, IDOK);
                 return TRUE;
             }

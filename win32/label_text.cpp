@@ -4,86 +4,78 @@
 
 #include "win32/label_text.h"
 
+#include <algorithm>
+#include <vector>
+
+#include "form/line_breaks.h"
+#include "win32/gdi_handles.h"
+
 namespace winface {
 namespace {
 
-bool isIdeograph(wchar_t c) {
-    return (c >= 0x2E80 && c <= 0x9FFF) || (c >= 0xF900 && c <= 0xFAFF) ||
-           (c >= 0xFF00 && c <= 0xFFEF);
-}
+// Where each character of a text starts, and where the last one ends, in a font.
+class Spacing {
+public:
+    Spacing(HDC dc, HFONT font, std::wstring_view text) : text_(text), starts_(text.size() + 1) {
+        const Selection selected(dc, font);
+        SIZE total{};
+        // The ends of the first 1, 2, ... characters.
+        GetTextExtentExPointW(dc, text.data(), static_cast<int>(text.size()), 0, nullptr,
+                              starts_.data() + 1, &total);
+    }
 
-// Marks that never start a line (closing punctuation), and ones that never end one.
-bool closes(wchar_t c) {
-    return std::wstring_view(
-               L",.;:!?)]}\x3001\x3002\xFF0C\xFF1A\xFF1B\xFF01\xFF1F\x300D\x300F\xFF09")
-               .find(c) != std::wstring_view::npos;
-}
-bool opens(wchar_t c) {
-    return std::wstring_view(L"([{\"\x300C\x300E\xFF08").find(c) != std::wstring_view::npos;
-}
+    // The width of a piece of the text.
+    int widthOf(std::wstring_view piece) const {
+        const std::size_t from = offsetOf(piece);
+        return starts_[from + piece.size()] - starts_[from];
+    }
+    // Each character's advance in a piece of the text.
+    std::vector<INT> advancesOf(std::wstring_view piece) const {
+        const std::size_t from = offsetOf(piece);
+        std::vector<INT> advances(piece.size());
+        for (std::size_t i = 0; i < piece.size(); ++i)
+            advances[i] = starts_[from + i + 1] - starts_[from + i];
+        return advances;
+    }
 
-// May a line break come between the two characters?
-bool breakBetween(wchar_t before, wchar_t after) {
-    if (before == L' ') return after != L' ';
-    if (closes(after) || opens(before)) return false;
-    return isIdeograph(before) || isIdeograph(after);
-}
+private:
+    std::size_t offsetOf(std::wstring_view piece) const {
+        return static_cast<std::size_t>(piece.data() - text_.data());
+    }
 
-int widthOf(HDC dc, std::wstring_view text) {
-    SIZE size{};
-    GetTextExtentPoint32W(dc, text.data(), static_cast<int>(text.size()), &size);
-    return size.cx;
-}
-
-std::wstring_view trimmedRight(std::wstring_view line) {
-    while (!line.empty() && line.back() == L' ') line.remove_suffix(1);
-    return line;
-}
+    std::wstring_view text_;
+    std::vector<int> starts_;
+};
 
 }  // namespace
 
-std::vector<std::wstring_view> wrappedLines(HDC dc, std::wstring_view text, int width) {
-    std::vector<std::wstring_view> lines;
-    while (!text.empty()) {
-        std::size_t lastBreak = 0;  // the longest start of the text that fits and may end a line
-        std::size_t end = 1;
-        for (; end <= text.size(); ++end) {
-            if (end < text.size() && !breakBetween(text[end - 1], text[end])) continue;
-            if (widthOf(dc, trimmedRight(text.substr(0, end))) > width) break;
-            lastBreak = end;
-        }
-        if (lastBreak == 0) {
-            // Nothing fits: the first unbreakable run goes alone, and is cut off.
-            lastBreak = end > text.size() ? text.size() : end;
-        }
-        lines.push_back(trimmedRight(text.substr(0, lastBreak)));
-        text.remove_prefix(lastBreak);
-        while (!text.empty() && text.front() == L' ') text.remove_prefix(1);
-    }
-    return lines;
-}
-
-void drawLabelText(HDC dc, std::wstring_view text, const RECT& box, Align align, bool tight) {
+void drawLabelText(HDC dc, std::wstring_view text, const RECT& box, form::Align align,
+                   std::optional<double> lineStep, HFONT spacingFont) {
+    if (text.empty()) return;
     TEXTMETRICW metrics{};
     GetTextMetricsW(dc, &metrics);
     const int width = box.right - box.left;
-    // A tight label steps one em a line: Chinese characters fill the em square, from 0.88 em
-    // above their baseline to 0.12 em below, and each line's square starts where the last
-    // one's ends.
-    const int em = metrics.tmHeight - metrics.tmInternalLeading;
-    const int step = tight ? em : metrics.tmHeight + metrics.tmExternalLeading;
-    const int baselineOffset = tight ? (em * 88 + 50) / 100 : metrics.tmAscent;
+    const form::LineSteps steps =
+        form::lineSteps(metrics.tmHeight - metrics.tmInternalLeading,
+                        metrics.tmHeight + metrics.tmExternalLeading, lineStep);
+    const Spacing spacing(dc, spacingFont, text);
+    const auto measure = [&spacing](std::wstring_view piece) {
+        return static_cast<double>(spacing.widthOf(piece));
+    };
     const UINT oldAlign = SetTextAlign(dc, TA_LEFT | TA_BASELINE | TA_NOUPDATECP);
-    int top = box.top;
-    for (const std::wstring_view line : wrappedLines(dc, text, width)) {
+    double top = box.top;
+    for (const std::wstring_view line : form::wrappedLines(text, width, measure)) {
         if (top >= box.bottom) break;
-        const int lineWidth = widthOf(dc, line);
+        const int lineWidth = spacing.widthOf(line);
+        // A line wider than the label starts at its left and is cut off at the right.
+        const int room = std::max(width - lineWidth, 0);
         int left = box.left;
-        if (align == Align::Centre) left += (width - lineWidth) / 2;
-        if (align == Align::Right) left += width - lineWidth;
-        ExtTextOutW(dc, left, top + baselineOffset, ETO_CLIPPED, &box, line.data(),
-                    static_cast<UINT>(line.size()), nullptr);
-        top += step;
+        if (align == form::Align::Centre) left += room / 2;
+        if (align == form::Align::Right) left += room;
+        const std::vector<INT> advances = spacing.advancesOf(line);
+        ExtTextOutW(dc, left, static_cast<int>(top + steps.baseline + 0.5), ETO_CLIPPED, &box,
+                    line.data(), static_cast<UINT>(line.size()), advances.data());
+        top += steps.step;
     }
     SetTextAlign(dc, oldAlign);
 }

@@ -2,25 +2,25 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// A label's text drawn the form's way: from the top of its rectangle, wrapped at blanks and
-// between Chinese characters, cut off where the rectangle ends.
+// A label's text drawn the form's way: from the top of its rectangle, in the lines the form's
+// rule breaks it into, cut off where the rectangle ends.
 #pragma once
 
 #include <windows.h>
 
+#include <optional>
 #include <string_view>
-#include <vector>
+
+#include "form/form_controls.h"
 
 namespace winface {
 
-enum class Align { Left, Centre, Right };
-
-// The lines the text takes at the DC's font in the given width. A word wider than the line
-// goes on a line of its own, cut off at the right.
-std::vector<std::wstring_view> wrappedLines(HDC dc, std::wstring_view text, int width);
-
-// Draws the text in the rectangle with the DC's font and colours. A tight label steps one
-// em from line to line, not the font's line height (the credit line's two lines fit so).
-void drawLabelText(HDC dc, std::wstring_view text, const RECT& box, Align align, bool tight);
+// Draws the text in the rectangle with the DC's font and colours. lineStep: ems from one
+// line's top to the next, or nothing for the font's own line height. The characters stand
+// as far apart as in the spacing font: the face at its own weight. Windows widens every
+// character of a face it emboldens by a pixel, which the Qt face does not; spaced so, a text
+// breaks into the same lines in both.
+void drawLabelText(HDC dc, std::wstring_view text, const RECT& box, form::Align align,
+                   std::optional<double> lineStep, HFONT spacing);
 
 }  // namespace winface

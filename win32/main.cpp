@@ -8,19 +8,22 @@
 #include <commctrl.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 
 #include "drill/build_stamp.h"
 #include "drill/drill_clock.h"
 #include "drill/drill_controller.h"
 #include "drill/random_source.h"
+#include "form/drill_form.h"
+#include "form/picture_files.h"
 #include "win32/main_window.h"
 #include "win32/window_fonts.h"
 
 namespace {
 
-// The pic folder beside the program, ending in a backslash.
-std::wstring pictureFolder() {
+// The folder the program is in.
+std::filesystem::path programFolder() {
     std::wstring path(MAX_PATH, L'\0');
     for (;;) {
         const DWORD length =
@@ -31,8 +34,7 @@ std::wstring pictureFolder() {
         }
         path.resize(path.size() * 2);
     }
-    path.resize(path.find_last_of(L"\\/") + 1);
-    return path + L"pic\\";
+    return std::filesystem::path(path).parent_path();
 }
 
 }  // namespace
@@ -45,14 +47,17 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE /*previous*/, PWSTR /*commandL
     InitCommonControlsEx(&controls);
     const winface::EmbeddedFaces faces(instance);
 
+    // The window in two halves: the form holds its rules, the face draws it on Win32.
+    winface::MainWindow face(instance);
+    form::DrillForm window(face, form::PictureFiles(form::pictureFoldersBeside(programFolder())));
+    face.attach(window);
     const drill::SystemClock clock;
     drill::TimeSeededRandom random;
-    winface::MainWindow window(instance, pictureFolder());
     drill::DrillController controller(window, clock, random, drill::buildStamp());
     window.connect(controller);
     window.load();
     // A failed load has already told the user why; there is nothing to show.
-    if (window.programEnded()) return EXIT_FAILURE;
-    window.show(showCommand);
-    return window.run();
+    if (window.ended()) return EXIT_FAILURE;
+    face.show(showCommand);
+    return face.run();
 }

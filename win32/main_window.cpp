@@ -8,44 +8,33 @@
 #include <imm.h>
 #include <mmsystem.h>
 
-#include <algorithm>
+#include <cstdint>
+#include <cstdio>
 #include <string>
 #include <utility>
-#include <vector>
 
-#include "drill/drill_controller.h"
 #include "drill/duration_list.h"
-#include "drill/mark_pictures.h"
-#include "drill/texts.h"
-#include "layout/form1_layout.h"
+#include "form/drill_form.h"
 #include "layout/form1_texts.h"
+#include "win32/background_painter.h"
+#include "win32/box_controls.h"
 #include "win32/control_ids.h"
 #include "win32/input_box.h"
+#include "win32/label_text.h"
 #include "win32/message_box.h"
+#include "win32/resource_ids.h"
 #include "win32/wide_text.h"
 
 namespace winface {
 namespace {
 
-constexpr UINT_PTR kClockTimerId = 1;  // Timer1
-constexpr UINT_PTR kMarkTimerId = 2;   // Timer2
-constexpr UINT kClockIntervalMs = 100;
-constexpr UINT kMarkIntervalMs = 1000;
 constexpr UINT_PTR kKeyBoxSubclassId = 1;
-
-// The plain field the background's figures stand on.
-constexpr COLORREF kField = RGB(0x3b, 0x8a, 0x3b);
 
 // A fixed border: no resizing and no maximise box.
 constexpr DWORD kFormStyle =
     WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPCHILDREN;
 
-std::wstring textOf(HWND hwnd) {
-    std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(hwnd)) + 1, L'\0');
-    text.resize(
-        static_cast<std::size_t>(GetWindowTextW(hwnd, text.data(), static_cast<int>(text.size()))));
-    return text;
-}
+constexpr UINT_PTR nativeTimer(form::TimerId timer) { return 1 + static_cast<UINT_PTR>(timer); }
 
 bool isKeyMessage(UINT message) {
     return message == WM_KEYDOWN || message == WM_KEYUP || message == WM_CHAR ||
@@ -53,7 +42,7 @@ bool isKeyMessage(UINT message) {
            message == WM_DEADCHAR || message == WM_SYSDEADCHAR;
 }
 
-// The shift state the drill's key handler takes: 1 Shift, 2 Ctrl, 4 Alt.
+// The shift state as the form names it: 1 Shift, 2 Ctrl, 4 Alt.
 std::int16_t shiftState() {
     std::int16_t state = 0;
     if (GetKeyState(VK_SHIFT) < 0) state |= 1;
@@ -62,29 +51,60 @@ std::int16_t shiftState() {
     return state;
 }
 
+bool shown(HWND hwnd) { return (GetWindowLongW(hwnd, GWL_STYLE) & WS_VISIBLE) != 0; }
+
+COLORREF colourRef(form::Colour colour) { return RGB(colour.red, colour.green, colour.blue); }
+
+// The window class and styles of each kind of control. Neither button is the default or the
+// cancel button: Enter and Esc in the key box reach the key box. The list chooses only, and
+// its drop-down shows every item. WS_CLIPSIBLINGS: the key box draws nothing over the frame
+// in front of it.
+struct NativeKind {
+    const wchar_t* windowClass;
+    DWORD style;
+};
+
+NativeKind nativeKind(form::ControlKind kind) {
+    switch (kind) {
+        case form::ControlKind::KeyBox:
+            return {WC_EDITW, WS_TABSTOP | WS_CLIPSIBLINGS | ES_AUTOHSCROLL | WS_BORDER};
+        case form::ControlKind::Label:
+            return {WC_STATICW, SS_OWNERDRAW};
+        case form::ControlKind::List:
+            return {WC_COMBOBOXW,
+                    WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWNLIST | CBS_NOINTEGRALHEIGHT};
+        case form::ControlKind::Button:
+            return {WC_BUTTONW, WS_TABSTOP | BS_PUSHBUTTON};
+        case form::ControlKind::Frame:
+            return {kFrameClass, WS_CLIPSIBLINGS | WS_CLIPCHILDREN};
+        case form::ControlKind::Picture:
+            break;
+    }
+    return {nullptr, 0};
+}
+
 }  // namespace
 
-MainWindow::MainWindow(HINSTANCE instance, std::wstring pictureFolder)
-    : instance_(instance), pictureFolder_(std::move(pictureFolder)) {
-    WNDCLASSEXW form{};
-    form.cbSize = sizeof form;
-    form.lpfnWndProc = formProc;
-    form.hInstance = instance;
-    form.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-    form.hIcon = LoadIconW(instance, MAKEINTRESOURCEW(1));
-    form.lpszClassName = kForm1Class;
-    RegisterClassExW(&form);
-    WNDCLASSEXW frame = form;
-    frame.lpfnWndProc = frameProc;
-    frame.hIcon = nullptr;
-    frame.hbrBackground = GetSysColorBrush(COLOR_BTNFACE);
-    frame.lpszClassName = kFrameClass;
-    RegisterClassExW(&frame);
+MainWindow::MainWindow(HINSTANCE instance) : instance_(instance) {
+    WNDCLASSEXW formClass{};
+    formClass.cbSize = sizeof formClass;
+    formClass.lpfnWndProc = formProc;
+    formClass.hInstance = instance;
+    formClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+    formClass.hIcon = LoadIconW(instance, MAKEINTRESOURCEW(CANGJIE_IDI_PROGRAM));
+    formClass.lpszClassName = kForm1Class;
+    RegisterClassExW(&formClass);
+    WNDCLASSEXW frameClass = formClass;
+    frameClass.lpfnWndProc = frameProc;
+    frameClass.hIcon = nullptr;
+    frameClass.hbrBackground = GetSysColorBrush(COLOR_BTNFACE);
+    frameClass.lpszClassName = kFrameClass;
+    RegisterClassExW(&frameClass);
 
-    // Placed for the DPI of the screen it opens on once it exists (applyDpi).
+    // Placed for the DPI of the screen it opens on once it exists (onCreate).
     const UINT systemDpi = GetDpiForSystem();
-    RECT outer{0, 0, MulDiv(layout::kClientSize.width, static_cast<int>(systemDpi), 96),
-               MulDiv(layout::kClientSize.height, static_cast<int>(systemDpi), 96)};
+    RECT outer{0, 0, MulDiv(form::kClientSize.width, static_cast<int>(systemDpi), 96),
+               MulDiv(form::kClientSize.height, static_cast<int>(systemDpi), 96)};
     AdjustWindowRectExForDpi(&outer, kFormStyle, FALSE, 0, systemDpi);
     CreateWindowExW(0, kForm1Class, widened(window::kCaption).c_str(), kFormStyle, CW_USEDEFAULT,
                     CW_USEDEFAULT, outer.right - outer.left, outer.bottom - outer.top, nullptr,
@@ -92,149 +112,105 @@ MainWindow::MainWindow(HINSTANCE instance, std::wstring pictureFolder)
 }
 
 MainWindow::~MainWindow() {
-    if (clockEnabled_) timeEndPeriod(1);
+    if (finePeriod_) timeEndPeriod(1);
     if (hwnd_ != nullptr) DestroyWindow(hwnd_);
 }
 
-void MainWindow::createControls() {
-    const DWORD child = WS_CHILD | WS_VISIBLE;
-    // The fixed labels first, then the controls in their focus order: Start, Exit, the list,
-    // the key box (a dialog's Tab follows the order in which the controls were made).
-    addLabel(kBannerTitleId, window::kBannerTitle, layout::kBannerTitle,
-             {Align::Centre, LabelFont::Banner, true});
-    addLabel(kBannerNameId, window::kBannerName, layout::kBannerName,
-             {Align::Left, LabelFont::Banner, true});
-    addLabel(kCreditId, window::kCreditLine, layout::kCredit,
-             {Align::Right, LabelFont::Banner, true, true});
-    addLabel(kEscHintId, window::kEscHint, layout::kEscHint, {Align::Right, LabelFont::Hint, true});
-    addLabel(kDurationHintId, window::kDurationHint, layout::kDurationHint,
-             {Align::Left, LabelFont::Hint, true});
-
-    // Neither button is the default or the cancel button: Enter and Esc in the key box
-    // reach the key box.
-    command1_ = addChild(hwnd_, WC_BUTTONW, widened(window::kStartText),
-                         child | WS_TABSTOP | BS_PUSHBUTTON, kCommand1Id, layout::kCommand1);
-    command2_ = addChild(hwnd_, WC_BUTTONW, widened(window::kExitText),
-                         child | WS_TABSTOP | BS_PUSHBUTTON, kCommand2Id, layout::kCommand2);
-    // Choose only, no item chosen; its drop-down shows every item.
-    constexpr int kListHeight = 7 * 18 + 4;
-    combo1_ = addChild(hwnd_, WC_COMBOBOXW, L"",
-                       child | WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWNLIST | CBS_NOINTEGRALHEIGHT,
-                       kCombo1Id, layout::kCombo1, kListHeight);
-    for (const drill::DurationItem& item : drill::kDurationItems) {
-        SendMessageW(combo1_, CB_ADDSTRING, 0,
-                     reinterpret_cast<LPARAM>(widened(item.label).c_str()));
-    }
-    SendMessageW(combo1_, CB_SETCURSEL, static_cast<WPARAM>(-1), 0);
-
-    const layout::Rect live[] = {layout::kLabel1, layout::kLabel2, layout::kLabel3};
-    for (int i = 0; i < 3; ++i) {
-        addLabel(kLabel1Id + i, window::kLiveLabelText, live[i], {Align::Left, LabelFont::Counter});
-    }
-
-    // The frame is opaque and made before the key box, so that it lies in front of it and
-    // hides it; the key box stays visible and enabled behind it, to take the focus.
-    frame2_ = addChild(hwnd_, kFrameClass, widened(window::kResultsTitle),
-                       child | WS_CLIPSIBLINGS | WS_CLIPCHILDREN, kFrame2Id, layout::kFrame2);
-    SetWindowLongPtrW(frame2_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
-    const std::string_view captions[] = {drill::kResultCorrectCaption, drill::kResultWrongCaption,
-                                         drill::kResultSpeedCaption, drill::kResultTimeCaption};
-    const layout::Rect inFrame[] = {layout::kLabel4, layout::kLabel5, layout::kLabel6,
-                                    layout::kLabel7};
-    for (int i = 0; i < 4; ++i) {
-        addLabel(kLabel1Id + 3 + i, captions[i], inFrame[i], {Align::Left, LabelFont::Counter},
-                 true);
-    }
-
-    // WS_CLIPSIBLINGS: the key box draws nothing over the frame in front of it.
-    text1_ = addChild(hwnd_, WC_EDITW, L"",
-                      child | WS_TABSTOP | WS_CLIPSIBLINGS | ES_AUTOHSCROLL | WS_BORDER, kText1Id,
-                      layout::kText1);
-    SetWindowPos(text1_, frame2_, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-    SetWindowSubclass(text1_, keyBoxProc, kKeyBoxSubclassId, reinterpret_cast<DWORD_PTR>(this));
-    // A learner whose Cangjie input method is on must still reach the drill with plain
-    // letter keys: no input method context, so key events come straight from the keyboard.
-    ImmAssociateContextEx(text1_, nullptr, 0);
+void MainWindow::onCreate() {
+    for (const form::Control& row : form::kControls) native(row.id).hwnd = createControl(row);
+    const UINT dpi = GetDpiForWindow(hwnd_);
+    applyDpi(dpi);
+    if (dpi == GetDpiForSystem()) return;
+    RECT outer{0, 0, scaled(form::kClientSize.width), scaled(form::kClientSize.height)};
+    AdjustWindowRectExForDpi(&outer, kFormStyle, FALSE, 0, dpi);
+    SetWindowPos(hwnd_, nullptr, 0, 0, outer.right - outer.left, outer.bottom - outer.top,
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
-HWND MainWindow::addChild(HWND parent, const wchar_t* windowClass, const std::wstring& text,
-                          DWORD style, int id, layout::Rect rect, int listHeight) {
-    HWND const hwnd =
-        CreateWindowExW(0, windowClass, text.c_str(), style, 0, 0, 0, 0, parent,
-                        reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), instance_, nullptr);
-    placed_.push_back({hwnd, rect, listHeight});
+// A control's native window, in front of those made before it, as the table stacks them.
+HWND MainWindow::createControl(const form::Control& row) {
+    if (row.kind == form::ControlKind::Picture) {
+        native(row.id).picture.setVisible(row.visible);
+        return nullptr;
+    }
+    const NativeKind kind = nativeKind(row.kind);
+    HWND const parent = row.inFrame ? hwndOf(form::ControlId::Frame2) : hwnd_;
+    const DWORD style = WS_CHILD | kind.style | (row.visible ? WS_VISIBLE : 0);
+    HWND const hwnd = CreateWindowExW(
+        0, kind.windowClass, widened(row.text).c_str(), style, 0, 0, 0, 0, parent,
+        reinterpret_cast<HMENU>(static_cast<INT_PTR>(nativeId(row.id))), instance_, nullptr);
+    SetWindowPos(hwnd, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    if (row.kind == form::ControlKind::Frame) {
+        SetWindowLongPtrW(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+    } else if (row.kind == form::ControlKind::List) {
+        for (const drill::DurationItem& item : drill::kDurationItems) {
+            SendMessageW(hwnd, CB_ADDSTRING, 0,
+                         reinterpret_cast<LPARAM>(widened(item.label).c_str()));
+        }
+        SendMessageW(hwnd, CB_SETCURSEL, static_cast<WPARAM>(-1), 0);
+    } else if (row.kind == form::ControlKind::KeyBox) {
+        SetWindowSubclass(hwnd, keyBoxProc, kKeyBoxSubclassId, reinterpret_cast<DWORD_PTR>(this));
+        // A learner whose Cangjie input method is on must still reach the drill with plain
+        // letter keys: no input method context, so key events come straight from the keyboard.
+        ImmAssociateContextEx(hwnd, nullptr, 0);
+    }
     return hwnd;
-}
-
-void MainWindow::addLabel(int id, std::string_view text, layout::Rect rect, LabelStyle style,
-                          bool inFrame) {
-    HWND const hwnd = addChild(inFrame ? frame2_ : hwnd_, WC_STATICW, widened(text),
-                               WS_CHILD | WS_VISIBLE | SS_OWNERDRAW, id, rect);
-    labels_.push_back({id, hwnd, rect, style, inFrame});
 }
 
 RECT MainWindow::scaled(layout::Rect rect) const {
     return {scaled(rect.left), scaled(rect.top), scaled(rect.right()), scaled(rect.bottom())};
 }
 
-HFONT MainWindow::fontFor(LabelFont font) const {
-    switch (font) {
-        case LabelFont::Hint:
-            return hintFont_.get();
-        case LabelFont::Banner:
-            return bannerFont_.get();
-        case LabelFont::Counter:
-            break;
-    }
-    return counterFont_.get();
-}
-
 void MainWindow::applyDpi(UINT dpi) {
     dpi_ = dpi;
-    counterFont_ = createFont(kCounterFont, dpi);
-    hintFont_ = createFont(kHintFont, dpi);
-    bannerFont_ = createFont(kBannerFont, dpi);
-    controlFont_ = createFont(kControlFont, dpi);
-    for (const Placed& placed : placed_) {
-        const RECT box = scaled(placed.rect);
-        const int height = box.bottom - box.top + scaled(placed.listHeight);
-        MoveWindow(placed.hwnd, box.left, box.top, box.right - box.left, height, FALSE);
+    // The old fonts go once no control uses them.
+    FontSet fonts(dpi);
+    for (const form::Control& row : form::kControls) {
+        if (HWND const hwnd = hwndOf(row.id))
+            SendMessageW(hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(fonts.get(row.font)), FALSE);
     }
-    for (HWND const button : {command1_, command2_}) {
-        SendMessageW(button, WM_SETFONT, reinterpret_cast<WPARAM>(counterFont_.get()), FALSE);
-    }
-    for (HWND const control : {combo1_, text1_}) {
-        SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(controlFont_.get()), FALSE);
-    }
-    // The list's closed box keeps the form's height, whatever its font.
-    const RECT comboBox = scaled(layout::kCombo1);
-    SendMessageW(combo1_, CB_SETITEMHEIGHT, static_cast<WPARAM>(-1),
-                 comboBox.bottom - comboBox.top - scaled(6));
-    const auto sizeOf = [this](layout::Rect rect) {
-        return SIZE{scaled(rect.width), scaled(rect.height)};
-    };
-    image1_.refit(sizeOf(layout::kMark));
-    image2_.refit(sizeOf(layout::kMark));
-    image3_.refit(sizeOf(layout::kImage3));
-    RedrawWindow(hwnd_, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
+    fonts_ = std::move(fonts);
+    for (const form::Control& row : form::kControls) place(row);
+    background_ =
+        paintedBackground({scaled(form::kClientSize.width), scaled(form::kClientSize.height)}, dpi);
+    RedrawWindow(hwnd_, nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN);
 }
 
-void MainWindow::load() { route(&drill::DrillController::WindowLoad); }
+void MainWindow::place(const form::Control& row) {
+    const RECT box = scaled(row.rect);
+    Native& control = native(row.id);
+    if (row.kind == form::ControlKind::Picture) {
+        control.picture.fit({box.right - box.left, box.bottom - box.top});
+        return;
+    }
+    int height = box.bottom - box.top;
+    if (row.kind == form::ControlKind::List) {
+        // The drop-down below the box, room for every item.
+        const auto itemHeight =
+            static_cast<int>(SendMessageW(control.hwnd, CB_GETITEMHEIGHT, 0, 0));
+        height += static_cast<int>(drill::kDurationItems.size()) * itemHeight +
+                  2 * GetSystemMetricsForDpi(SM_CYEDGE, dpi_);
+    }
+    MoveWindow(control.hwnd, box.left, box.top, box.right - box.left, height, FALSE);
+}
 
 void MainWindow::show(int showCommand) {
-    if (ended_) return;
+    if (hwnd_ == nullptr) return;
     ShowWindow(hwnd_, showCommand);
     UpdateWindow(hwnd_);
-    // Start has the focus when the window opens, so Space or Enter starts a drill at once.
-    SetFocus(command1_);
+    focus(form::kFocusOrder.front());
 }
 
 int MainWindow::run() {
     MSG message{};
     while (GetMessageW(&message, nullptr, 0, 0) > 0) {
-        if (preTranslate(message)) continue;
-        TranslateMessage(&message);
-        DispatchMessageW(&message);
+        if (!preTranslate(message)) {
+            TranslateMessage(&message);
+            DispatchMessageW(&message);
+        }
+        // A box takes the focus away from the window before its owner hears of it.
+        HWND const focus = GetFocus();
+        if (hwnd_ != nullptr && focus != nullptr && IsChild(hwnd_, focus)) lastFocus_ = focus;
     }
     return static_cast<int>(message.wParam);
 }
@@ -242,194 +218,219 @@ int MainWindow::run() {
 bool MainWindow::preTranslate(const MSG& message) {
     if (hwnd_ == nullptr || !isKeyMessage(message.message)) return false;
     if (message.hwnd != hwnd_ && !IsChild(hwnd_, message.hwnd)) return false;  // a box's own
-    // Start has just disabled itself; until the first tick hands the focus to the key box, a
-    // second Enter or Space (a double press) must reach no control: keys wait for the tick.
-    if (holding_) return true;
+    if (form_ != nullptr && form_->holdsKeys()) return true;
     if (message.message != WM_KEYDOWN) return false;
-    HWND const focus = GetFocus();
-    // While the clock runs the key box keeps Tab as a drill key; otherwise Tab moves the
-    // focus on, so that the keyboard can reach Start again.
-    if (message.wParam == VK_TAB && !(focus == text1_ && clockEnabled_)) {
-        if (HWND const next = GetNextDlgTabItem(hwnd_, focus, GetKeyState(VK_SHIFT) < 0)) {
-            SetFocus(next);
-        }
+    const form::Control* const focusRow = rowOf(GetFocus());
+    // The key box hands its keys to the form, Tab included.
+    if (focusRow != nullptr && focusRow->kind == form::ControlKind::KeyBox) return false;
+    if (message.wParam == VK_TAB) {
+        moveFocus(GetKeyState(VK_SHIFT) < 0);
         return true;
     }
-    if (message.wParam == VK_RETURN && (focus == command1_ || focus == command2_)) {
-        SendMessageW(focus, BM_CLICK, 0, 0);
+    if (message.wParam == VK_RETURN && focusRow != nullptr &&
+        focusRow->kind == form::ControlKind::Button) {
+        SendMessageW(hwndOf(focusRow->id), BM_CLICK, 0, 0);
         return true;
     }
     return false;
 }
 
-template <typename Handler, typename... Args>
-void MainWindow::route(Handler handler, Args... args) {
-    if (!ended_ && controller_ != nullptr) (controller_->*handler)(args...);
-}
-
-int MainWindow::comboListIndex() const {
-    return static_cast<int>(SendMessageW(combo1_, CB_GETCURSEL, 0, 0));
-}
-
-void MainWindow::setStartEnabled(bool enabled) { EnableWindow(command1_, enabled); }
-
-void MainWindow::focusKeyBox() {
-    // A box keeps the keyboard: the first tick after it closes gives the key box the focus.
-    if (modalDepth_ > 0 || ended_) return;
-    // An open list keeps the keyboard whoever has the focus: the letters would move through
-    // the list while the clock runs.
-    if (SendMessageW(combo1_, CB_GETDROPPEDSTATE, 0, 0) != 0) {
-        SendMessageW(combo1_, CB_SHOWDROPDOWN, FALSE, 0);
+void MainWindow::moveFocus(bool backwards) {
+    const auto& order = form::kFocusOrder;
+    const std::size_t count = order.size();
+    std::size_t at = backwards ? 0 : count - 1;  // from nowhere: to the first or the last
+    for (std::size_t i = 0; i < count; ++i) {
+        if (focused() == order[i]) at = i;
     }
-    if (GetFocus() != text1_) SetFocus(text1_);
+    for (std::size_t step = 1; step <= count; ++step) {
+        const form::ControlId next = order[(at + (backwards ? count - step : step)) % count];
+        HWND const hwnd = hwndOf(next);
+        if (IsWindowEnabled(hwnd) && shown(hwnd)) {
+            SetFocus(hwnd);
+            return;
+        }
+    }
 }
 
-void MainWindow::setKeyBoxText(std::string_view text) {
-    SetWindowTextW(text1_, widened(text).c_str());
+const form::Control* MainWindow::rowOf(HWND hwnd) const {
+    if (hwnd == nullptr) return nullptr;
+    for (const form::Control& row : form::kControls) {
+        if (hwndOf(row.id) == hwnd) return &row;
+    }
+    return nullptr;
 }
 
-void MainWindow::setLabelText(drill::Label label, std::string_view text) {
-    const int id = static_cast<int>(label);
-    HWND const parent = id >= kLabel1Id + 3 ? frame2_ : hwnd_;
+void MainWindow::clicked(int id) {
+    const std::optional<form::ControlId> control = controlOfNativeId(id);
+    if (form_ != nullptr && control && form::control(*control).kind == form::ControlKind::Button)
+        form_->clicked(*control);
+}
+
+void MainWindow::timerFired(UINT_PTR id) {
+    for (const form::TimerId timer : {form::TimerId::Timer1, form::TimerId::Timer2}) {
+        if (form_ != nullptr && id == nativeTimer(timer)) form_->timerFired(timer);
+    }
+}
+
+// --- what the form asks -------------------------------------------------------------------
+
+void MainWindow::setText(form::ControlId control, std::string_view text) {
+    HWND const hwnd = hwndOf(control);
+    if (hwnd == nullptr) return;
     const std::wstring wide = widened(text);
-    HWND const hwnd = GetDlgItem(parent, id);
+    // An owner-drawn label repaints whenever its text is set.
     if (textOf(hwnd) != wide) SetWindowTextW(hwnd, wide.c_str());
 }
 
-void MainWindow::setTimer(UINT_PTR id, UINT intervalMs, bool enabled, bool& flag) {
-    // Enabling a running timer leaves its period alone: restarted by every key, Timer2 would
-    // never fire while the keys come faster than one a second.
-    if (enabled == flag) return;
-    flag = enabled;
-    if (enabled) {
-        SetTimer(hwnd_, id, intervalMs, nullptr);
-    } else {
-        KillTimer(hwnd_, id);
+void MainWindow::setEnabled(form::ControlId control, bool enabled) {
+    if (HWND const hwnd = hwndOf(control)) EnableWindow(hwnd, enabled);
+}
+
+void MainWindow::setVisible(form::ControlId control, bool visible) {
+    const form::Control& row = form::control(control);
+    Native& target = native(control);
+    if (row.kind == form::ControlKind::Picture) {
+        if (target.picture.visible() == visible) return;
+        target.picture.setVisible(visible);
+    } else if (target.hwnd != nullptr) {
+        if (shown(target.hwnd) == visible) return;
+        ShowWindow(target.hwnd, visible ? SW_SHOWNA : SW_HIDE);
+    }
+    repaint(row);
+}
+
+void MainWindow::setPicture(form::ControlId control, const bitmap::Picture* picture) {
+    const form::Control& row = form::control(control);
+    const RECT box = scaled(row.rect);
+    native(control).picture.set(picture, {box.right - box.left, box.bottom - box.top});
+    repaint(row);
+}
+
+int MainWindow::listIndex() const {
+    return static_cast<int>(SendMessageW(hwndOf(form::ControlId::Combo1), CB_GETCURSEL, 0, 0));
+}
+
+std::optional<form::ControlId> MainWindow::focused() const {
+    const form::Control* const row = rowOf(GetFocus());
+    if (row == nullptr) return std::nullopt;
+    return row->id;
+}
+
+void MainWindow::focus(form::ControlId control) {
+    if (HWND const hwnd = hwndOf(control)) SetFocus(hwnd);
+}
+
+void MainWindow::closePopups() {
+    for (const form::Control& row : form::kControls) {
+        HWND const hwnd = hwndOf(row.id);
+        if (row.kind == form::ControlKind::List && SendMessageW(hwnd, CB_GETDROPPEDSTATE, 0, 0))
+            SendMessageW(hwnd, CB_SHOWDROPDOWN, FALSE, 0);
     }
 }
 
-void MainWindow::setClockTimerEnabled(bool enabled) {
-    if (enabled == clockEnabled_ || ended_) return;
+void MainWindow::startTimer(form::TimerId timer) {
+    if (hwnd_ == nullptr) return;
     // The system's timers step in about 16 ms: a 100 ms period would come every 109 ms and a
-    // minute's drill would last 65 s. While a drill runs they step in 1 ms.
-    if (enabled) {
+    // minute's drill would last 65 s. While the clock runs they step in 1 ms.
+    if (timer == form::TimerId::Timer1 && !finePeriod_) {
         timeBeginPeriod(1);
-    } else {
+        finePeriod_ = true;
+    }
+    SetTimer(hwnd_, nativeTimer(timer), static_cast<UINT>(form::periodOf(timer)), nullptr);
+}
+
+void MainWindow::stopTimer(form::TimerId timer) {
+    if (hwnd_ != nullptr) KillTimer(hwnd_, nativeTimer(timer));
+    if (timer == form::TimerId::Timer1 && finePeriod_) {
         timeEndPeriod(1);
+        finePeriod_ = false;
     }
-    setTimer(kClockTimerId, kClockIntervalMs, enabled, clockEnabled_);
 }
 
-void MainWindow::setMarkTimerEnabled(bool enabled) {
-    if (ended_) return;
-    setTimer(kMarkTimerId, kMarkIntervalMs, enabled, markEnabled_);
+void MainWindow::runMessageBox(std::string_view text, drill::MessageStyle style,
+                               std::string_view title) {
+    winface::runMessageBox(instance_, hwnd_, widened(text), widened(title), style);
 }
 
-void MainWindow::setCorrectMarkVisible(bool visible) {
-    if (image1_.visible() == visible) return;
-    image1_.setVisible(visible);
-    repaint(layout::kMark);
+std::string MainWindow::runInputBox(std::string_view prompt, std::string_view title) {
+    return narrowed(winface::runInputBox(instance_, hwnd_, widened(prompt), widened(title)));
 }
 
-void MainWindow::setWrongMarkVisible(bool visible) {
-    if (image2_.visible() == visible) return;
-    image2_.setVisible(visible);
-    repaint(layout::kMark);
+void MainWindow::warn(std::string_view line) {
+    // Standard error when started from a console (or Wine), the debugger's output otherwise.
+    std::fprintf(stderr, "%.*s\n", static_cast<int>(line.size()), line.data());
+    std::fflush(stderr);
+    OutputDebugStringW(widened(std::string(line).append("\n")).c_str());
 }
 
-std::optional<std::string> MainWindow::loadMarkPictures() {
-    const SIZE size{scaled(layout::kMark.width), scaled(layout::kMark.height)};
-    std::vector<std::string> missing;
-    for (auto& [box, name] : {std::pair{&image1_, drill::kCorrectMarkPicture},
-                              std::pair{&image2_, drill::kIncorrectMarkPicture}}) {
-        const std::string file = std::string(name) + ".bmp";
-        if (!box->load(pictureFolder_ + widened(file), size)) missing.push_back(file);
-    }
-    repaint(layout::kMark);
-    if (missing.empty()) return std::nullopt;
-    // The folder as people write it, without the backslash it is kept with.
-    std::wstring folder = pictureFolder_;
-    if (folder.ends_with(L'\\')) folder.pop_back();
-    const std::string folders[] = {narrowed(folder)};
-    return drill::MissingMarksMessage(missing, folders);
-}
-
-void MainWindow::showPromptPicture(std::string_view pictureName) {
-    const SIZE size{scaled(layout::kImage3.width), scaled(layout::kImage3.height)};
-    // A missing or unreadable file leaves the prompt empty; the key still scores.
-    image3_.load(pictureFolder_ + widened(pictureName) + L".bmp", size);
-    repaint(layout::kImage3);
-}
-
-void MainWindow::showMessageBox(std::string_view text, drill::MessageStyle style,
-                                std::string_view title) {
-    if (ended_) return;
-    ++modalDepth_;
-    // The drill's styles are the message box's own icon flags.
-    showMessageBoxInFont(hwnd_, widened(text), widened(title), MB_OK | static_cast<UINT>(style),
-                         controlFont_.get());
-    --modalDepth_;
-}
-
-std::string MainWindow::showInputBox(std::string_view prompt, std::string_view title) {
-    if (ended_) return {};
-    ++modalDepth_;
-    const std::wstring answer = runInputBox(instance_, hwnd_, widened(prompt), widened(title));
-    --modalDepth_;
-    return narrowed(answer);
-}
-
-void MainWindow::endProgram() {
-    if (ended_) return;
-    ended_ = true;
-    holding_ = false;
-    if (clockEnabled_) timeEndPeriod(1);
-    clockEnabled_ = false;
-    markEnabled_ = false;
-    if (hwnd_ == nullptr) return;
-    KillTimer(hwnd_, kClockTimerId);
-    KillTimer(hwnd_, kMarkTimerId);
+void MainWindow::end() {
     // Its WM_DESTROY posts the quit message, which also ends any box's loop.
-    DestroyWindow(hwnd_);
+    if (hwnd_ != nullptr) DestroyWindow(hwnd_);
 }
 
-void MainWindow::repaint(layout::Rect rect) {
+// --- painting -----------------------------------------------------------------------------
+
+void MainWindow::repaint(const form::Control& row) {
     if (hwnd_ == nullptr) return;
-    const RECT area = scaled(rect);
+    if (row.inFrame) {
+        InvalidateRect(hwndOf(row.id), nullptr, FALSE);
+        return;
+    }
+    const RECT area = scaled(row.rect);
     RedrawWindow(hwnd_, &area, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN);
 }
 
-void MainWindow::paintScene(HDC dc, const RECT& area) const {
-    HBRUSH const field = CreateSolidBrush(kField);
-    FillRect(dc, &area, field);
-    DeleteObject(field);
-    const auto topLeft = [this](layout::Rect rect) {
-        return POINT{scaled(rect.left), scaled(rect.top)};
-    };
-    image3_.paint(dc, topLeft(layout::kImage3));
-    // The incorrect mark under the correct one: when both show, the correct mark is seen.
-    image2_.paint(dc, topLeft(layout::kMark));
-    image1_.paint(dc, topLeft(layout::kMark));
-    // The labels lie in front of the pictures, the later ones in front of the earlier.
-    for (const LabelInfo& label : labels_) {
-        if (label.inFrame) continue;
-        const RECT box = scaled(label.rect);
+void MainWindow::paint() {
+    PAINTSTRUCT paint{};
+    HDC const dc = BeginPaint(hwnd_, &paint);
+    const RECT& area = paint.rcPaint;
+    const int width = area.right - area.left;
+    const int height = area.bottom - area.top;
+    if (width > 0 && height > 0) {
+        // Drawn off screen, then shown at once.
+        const UniqueMemoryDc buffer(CreateCompatibleDC(dc));
+        const UniqueBitmap surface(CreateCompatibleBitmap(dc, width, height));
+        const Selection selected(buffer.get(), surface.get());
+        SetViewportOrgEx(buffer.get(), -area.left, -area.top, nullptr);
+        paintScene(buffer.get(), area);
+        SetViewportOrgEx(buffer.get(), 0, 0, nullptr);
+        BitBlt(dc, area.left, area.top, width, height, buffer.get(), 0, 0, SRCCOPY);
+    }
+    EndPaint(hwnd_, &paint);
+}
+
+void MainWindow::paintScene(HDC dc, const RECT& area) {
+    if (background_ != nullptr) {
+        const UniqueMemoryDc source(CreateCompatibleDC(dc));
+        const Selection selected(source.get(), background_.get());
+        BitBlt(dc, area.left, area.top, area.right - area.left, area.bottom - area.top,
+               source.get(), area.left, area.top, SRCCOPY);
+    }
+    // The pictures and the labels' texts, back to front as the table stacks them.
+    for (const form::Control& row : form::kControls) {
+        const RECT box = scaled(row.rect);
         RECT overlap{};
-        if (IntersectRect(&overlap, &box, &area)) paintLabelText(dc, label, box);
+        if (row.inFrame || !IntersectRect(&overlap, &box, &area)) continue;
+        if (row.kind == form::ControlKind::Picture) {
+            native(row.id).picture.paint(dc, {box.left, box.top});
+        } else if (row.kind == form::ControlKind::Label && shown(hwndOf(row.id))) {
+            paintLabelText(dc, row, box);
+        }
     }
 }
 
-void MainWindow::paintLabelText(HDC dc, const LabelInfo& label, const RECT& box) const {
-    const Selection fontSelected(dc, fontFor(label.style.font));
+void MainWindow::paintLabelText(HDC dc, const form::Control& row, const RECT& box) {
+    const Selection fontSelected(dc, fonts_.get(row.font));
     SetBkMode(dc, TRANSPARENT);
-    SetTextColor(dc, label.style.black ? RGB(0, 0, 0) : GetSysColor(COLOR_WINDOWTEXT));
-    drawLabelText(dc, textOf(label.hwnd), box, label.style.align, label.style.tight);
+    SetTextColor(dc, row.colour ? colourRef(*row.colour) : GetSysColor(COLOR_WINDOWTEXT));
+    // The face at its own weight spaces the characters (see drawLabelText).
+    const form::FontChoice spacing{row.font.face, row.font.points, false};
+    drawLabelText(dc, textOf(hwndOf(row.id)), box, row.align, row.lineStep, fonts_.get(spacing));
 }
 
 void MainWindow::drawLabel(const DRAWITEMSTRUCT& item) {
-    const auto info = std::find_if(labels_.begin(), labels_.end(),
-                                   [&](const LabelInfo& l) { return l.hwnd == item.hwndItem; });
-    if (info == labels_.end()) return;
+    const form::Control* const row = rowOf(item.hwndItem);
+    if (row == nullptr) return;
     const RECT& box = item.rcItem;
     const int width = box.right - box.left;
     const int height = box.bottom - box.top;
@@ -438,14 +439,14 @@ void MainWindow::drawLabel(const DRAWITEMSTRUCT& item) {
     const UniqueBitmap surface(CreateCompatibleBitmap(item.hDC, width, height));
     const Selection surfaceSelected(dc.get(), surface.get());
     const RECT all{0, 0, width, height};
-    if (info->inFrame) {
+    if (row->inFrame) {
         // Opaque, in the frame's own panel colour.
         FillRect(dc.get(), &all, GetSysColorBrush(COLOR_BTNFACE));
-        paintLabelText(dc.get(), *info, all);
+        paintLabelText(dc.get(), *row, all);
     } else {
         // The window's scene where the label lies: the background, the pictures and every
-        // label's text, this one's included.
-        const RECT place = scaled(info->rect);
+        // label's text, this one's included (labels that overlap all show).
+        const RECT place = scaled(row->rect);
         SetViewportOrgEx(dc.get(), -place.left, -place.top, nullptr);
         paintScene(dc.get(), place);
         SetViewportOrgEx(dc.get(), 0, 0, nullptr);
@@ -459,7 +460,8 @@ void MainWindow::paintFrame(HWND frame) {
     RECT client{};
     GetClientRect(frame, &client);
     FillRect(dc, &client, GetSysColorBrush(COLOR_BTNFACE));
-    const Selection fontSelected(dc, controlFont_.get());
+    const form::Control* const row = rowOf(frame);
+    const Selection fontSelected(dc, fonts_.get(row != nullptr ? row->font : form::kToolkitFont));
     const std::wstring title = textOf(frame);
     SIZE titleSize{};
     GetTextExtentPoint32W(dc, title.c_str(), static_cast<int>(title.size()), &titleSize);
@@ -467,6 +469,7 @@ void MainWindow::paintFrame(HWND frame) {
     DrawEdge(dc, &edge, EDGE_ETCHED, BF_RECT);
     SetBkColor(dc, GetSysColor(COLOR_BTNFACE));
     SetTextColor(dc, GetSysColor(COLOR_WINDOWTEXT));
+    // The title on the frame's top edge, a little in from its left, as Windows draws it.
     const int titleLeft = scaled(8);
     const RECT titleBox{titleLeft - scaled(2), 0, titleLeft + titleSize.cx + scaled(2),
                         titleSize.cy};
@@ -474,6 +477,8 @@ void MainWindow::paintFrame(HWND frame) {
                 static_cast<UINT>(title.size()), nullptr);
     EndPaint(frame, &paint);
 }
+
+// --- the system's events ------------------------------------------------------------------
 
 LRESULT CALLBACK MainWindow::formProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == WM_NCCREATE) {
@@ -484,83 +489,52 @@ LRESULT CALLBACK MainWindow::formProc(HWND hwnd, UINT message, WPARAM wParam, LP
     }
     auto* const self = reinterpret_cast<MainWindow*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
     if (self == nullptr) return DefWindowProcW(hwnd, message, wParam, lParam);
-    return self->handle(hwnd, message, wParam, lParam);
+    return self->handle(message, wParam, lParam);
 }
 
-LRESULT MainWindow::handle(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+LRESULT MainWindow::handle(UINT message, WPARAM wParam, LPARAM lParam) {
+    HWND const hwnd = hwnd_;
     switch (message) {
-        case WM_CREATE: {
-            createControls();
-            const UINT dpi = GetDpiForWindow(hwnd_);
-            applyDpi(dpi);
-            if (dpi != GetDpiForSystem()) {
-                RECT outer{0, 0, scaled(layout::kClientSize.width),
-                           scaled(layout::kClientSize.height)};
-                AdjustWindowRectExForDpi(&outer, kFormStyle, FALSE, 0, dpi);
-                SetWindowPos(hwnd_, nullptr, 0, 0, outer.right - outer.left,
-                             outer.bottom - outer.top, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-            }
+        case WM_CREATE:
+            onCreate();
             return 0;
-        }
         case WM_DPICHANGED: {
             applyDpi(HIWORD(wParam));
-            const RECT* const suggested = reinterpret_cast<const RECT*>(lParam);
-            SetWindowPos(hwnd_, nullptr, suggested->left, suggested->top,
-                         suggested->right - suggested->left, suggested->bottom - suggested->top,
+            const RECT& suggested = *reinterpret_cast<const RECT*>(lParam);
+            SetWindowPos(hwnd_, nullptr, suggested.left, suggested.top,
+                         suggested.right - suggested.left, suggested.bottom - suggested.top,
                          SWP_NOZORDER | SWP_NOACTIVATE);
             return 0;
         }
         case WM_ERASEBKGND:
             return 1;  // the paint covers everything
-        case WM_PAINT: {
-            PAINTSTRUCT paint{};
-            HDC const dc = BeginPaint(hwnd_, &paint);
-            const RECT& area = paint.rcPaint;
-            const int width = area.right - area.left;
-            const int height = area.bottom - area.top;
-            if (width > 0 && height > 0) {
-                const UniqueMemoryDc buffer(CreateCompatibleDC(dc));
-                const UniqueBitmap surface(CreateCompatibleBitmap(dc, width, height));
-                const Selection selected(buffer.get(), surface.get());
-                SetViewportOrgEx(buffer.get(), -area.left, -area.top, nullptr);
-                paintScene(buffer.get(), area);
-                SetViewportOrgEx(buffer.get(), 0, 0, nullptr);
-                BitBlt(dc, area.left, area.top, width, height, buffer.get(), 0, 0, SRCCOPY);
-            }
-            EndPaint(hwnd_, &paint);
+        case WM_PAINT:
+            paint();
             return 0;
-        }
         case WM_DRAWITEM:
             drawLabel(*reinterpret_cast<const DRAWITEMSTRUCT*>(lParam));
             return TRUE;
         case WM_COMMAND:
-            if (HIWORD(wParam) == BN_CLICKED && LOWORD(wParam) == kCommand1Id) {
-                route(&drill::DrillController::StartClick);
-                // Start has disabled itself and the focus has gone from it until the first
-                // tick hands it to the key box: keys wait for that tick.
-                if (clockEnabled_ && !ended_) holding_ = true;
-                return 0;
-            }
-            if (HIWORD(wParam) == BN_CLICKED && LOWORD(wParam) == kCommand2Id) {
-                route(&drill::DrillController::ExitClick);
-                return 0;
-            }
-            break;
-        case WM_TIMER:
-            if (wParam == kClockTimerId) {
-                // From the first tick on, the key box has the keyboard and judges the keys.
-                holding_ = false;
-                route(&drill::DrillController::ClockTick);
-            } else if (wParam == kMarkTimerId) {
-                route(&drill::DrillController::MarkTimerTick);
-            }
+            if (HIWORD(wParam) == BN_CLICKED) clicked(LOWORD(wParam));
             return 0;
-        case WM_CTLCOLOREDIT:
-        case WM_CTLCOLORSTATIC:
-            break;
+        case WM_TIMER:
+            timerFired(wParam);
+            return 0;
+        case WM_SETFOCUS:
+            // Activated, the window hands the focus on to the control that had it last, as a
+            // dialog does: the key box keeps the keys after a box, whenever the system gets
+            // round to activating the window again.
+            SetFocus(lastFocus_ != nullptr && IsChild(hwnd_, lastFocus_)
+                         ? lastFocus_
+                         : hwndOf(form::kFocusOrder.front()));
+            return 0;
         case WM_CLOSE:
             // The close box ends the program at once, like Exit.
-            endProgram();
+            if (form_ != nullptr) {
+                form_->closeRequested();
+            } else {
+                end();
+            }
             return 0;
         case WM_DESTROY:
             PostQuitMessage(0);
@@ -598,21 +572,20 @@ LRESULT MainWindow::keyBoxMessage(HWND box, UINT message, WPARAM wParam, LPARAM 
     switch (message) {
         case WM_KEYDOWN:
         case WM_SYSKEYDOWN: {
-            // Bit 30: the key was already down. A held key counts once.
-            const bool repeat = (lParam & (1L << 30)) != 0;
-            // The key codes are the Windows virtual-key codes the drill judges.
-            if (!repeat) {
-                route(&drill::DrillController::KeyBoxKeyDown, static_cast<std::int16_t>(wParam),
-                      shiftState());
+            if (form_ == nullptr) break;
+            // The Windows virtual-key code, and bit 30: the key was already down.
+            const form::KeyPress key{static_cast<std::int16_t>(wParam), shiftState(),
+                                     (lParam & (1L << 30)) != 0};
+            if (form_->keyDown(key) == form::KeyOutcome::Used) return 0;
+            if (wParam == VK_TAB) {
+                moveFocus(GetKeyState(VK_SHIFT) < 0);
+                return 0;
             }
-            // Alt with a key still reaches the system (Alt+F4 closes the window).
-            if (message == WM_SYSKEYDOWN && !ended_) {
-                return DefSubclassProc(box, message, wParam, lParam);
-            }
-            return 0;
+            break;  // the system's (Alt+F4 closes the window)
         }
         case WM_CHAR:
-            return 0;  // the box holds no typed text
+        case WM_CONTEXTMENU:
+            return 0;  // the box holds no typed text, and has no menu
         case WM_NCDESTROY:
             RemoveWindowSubclass(box, keyBoxProc, kKeyBoxSubclassId);
             break;

@@ -5,101 +5,102 @@
 #include "win32/message_box.h"
 
 #include <algorithm>
-#include <vector>
+
+#include "win32/box_controls.h"
+#include "win32/gdi_handles.h"
+#include "win32/resource_ids.h"
 
 namespace winface {
 namespace {
 
-// The box being opened on this thread: its font, and whether it has been given it.
-struct PendingBox {
-    HFONT font;
-    HHOOK hook;
-    bool done;
+struct MessageBoxState {
+    const std::wstring* text;
+    const std::wstring* title;
+    drill::MessageStyle style;
+    UniqueFont font;
 };
-thread_local PendingBox* pending = nullptr;
 
-std::wstring classOf(HWND hwnd) {
-    wchar_t name[32] = {};
-    GetClassNameW(hwnd, name, 32);
-    return name;
+// The system's icon for the style; nothing for a plain box.
+LPCWSTR iconOf(drill::MessageStyle style) {
+    switch (style) {
+        case drill::MessageStyle::Critical:
+            return IDI_ERROR;
+        case drill::MessageStyle::Warning:
+            return IDI_WARNING;
+        case drill::MessageStyle::Information:
+            return IDI_INFORMATION;
+        case drill::MessageStyle::Plain:
+            break;
+    }
+    return nullptr;
 }
 
-BOOL CALLBACK collectChild(HWND child, LPARAM children) {
-    reinterpret_cast<std::vector<HWND>*>(children)->push_back(child);
-    return TRUE;
+// The box sized to its text, the icon at the top left, OK in the middle under both, and the
+// box in the middle of its owner.
+void layOut(HWND box, const MessageBoxState& state, bool withIcon) {
+    const auto px = [box](int at96) { return boxPixels(box, at96); };
+    HWND const text = GetDlgItem(box, CANGJIE_IDC_MESSAGE_TEXT);
+    HWND const ok = GetDlgItem(box, IDOK);
+    const Extent textSize = textExtent(text, state.font.get(), *state.text);
+    const Extent button = buttonExtent(ok, state.font.get());
+    const int margin = px(12);
+    const int icon = withIcon ? GetSystemMetricsForDpi(SM_CXICON, GetDpiForWindow(box)) : 0;
+    const int textLeft = margin + (withIcon ? icon + margin : 0);
+    const int body = std::max(textSize.height, icon);
+    const int width =
+        std::max({textLeft + textSize.width + margin, button.width + 2 * margin, px(160)});
+    const int buttonTop = margin + body + margin;
+    MoveWindow(GetDlgItem(box, CANGJIE_IDC_MESSAGE_ICON), margin, margin, icon, icon, FALSE);
+    MoveWindow(text, textLeft, margin + (body - textSize.height) / 2, textSize.width,
+               textSize.height, FALSE);
+    MoveWindow(ok, (width - button.width) / 2, buttonTop, button.width, button.height, FALSE);
+    fitAndCentre(box, {width, buttonTop + button.height + margin});
 }
 
-// Gives the box's text the font, and the box the room the text takes in it.
-void refont(HWND box, HFONT font) {
-    std::vector<HWND> children;
-    EnumChildWindows(box, collectChild, reinterpret_cast<LPARAM>(&children));
-    int grow = 0;
-    int widen = 0;
-    for (HWND const child : children) {
-        const LONG style = GetWindowLongW(child, GWL_STYLE);
-        if (classOf(child) != L"Static" || (style & SS_TYPEMASK) == SS_ICON) continue;
-        const int length = GetWindowTextLengthW(child);
-        if (length == 0) continue;
-        std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
-        text.resize(static_cast<std::size_t>(GetWindowTextW(child, text.data(), length + 1)));
-        SendMessageW(child, WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
-        RECT place{};
-        GetWindowRect(child, &place);
-        MapWindowPoints(nullptr, box, reinterpret_cast<POINT*>(&place), 2);
-        HDC const dc = GetDC(child);
-        HGDIOBJ const old = SelectObject(dc, font);
-        RECT needed{0, 0, 0, 0};
-        DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &needed,
-                  DT_CALCRECT | DT_NOPREFIX | DT_EXPANDTABS);
-        SelectObject(dc, old);
-        ReleaseDC(child, dc);
-        grow = std::max(grow, static_cast<int>(needed.bottom - (place.bottom - place.top)));
-        widen = std::max(widen, static_cast<int>(needed.right - (place.right - place.left)));
-        SetWindowPos(child, nullptr, 0, 0, std::max(needed.right, place.right - place.left),
-                     std::max(needed.bottom, place.bottom - place.top),
-                     SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+void openBox(HWND box, MessageBoxState& state) {
+    SetWindowTextW(box, state.title->c_str());
+    SetDlgItemTextW(box, CANGJIE_IDC_MESSAGE_TEXT, state.text->c_str());
+    state.font = boxFont(box);
+    dressBox(box, state.font.get());
+    LPCWSTR const icon = iconOf(state.style);
+    HWND const iconControl = GetDlgItem(box, CANGJIE_IDC_MESSAGE_ICON);
+    if (icon != nullptr) {
+        SendMessageW(iconControl, STM_SETICON, reinterpret_cast<WPARAM>(LoadIconW(nullptr, icon)),
+                     0);
+    } else {
+        ShowWindow(iconControl, SW_HIDE);
     }
-    if (grow <= 0 && widen <= 0) return;
-    grow = std::max(grow, 0);
-    widen = std::max(widen, 0);
-    // The buttons move down under the taller text, and to the middle of the wider box.
-    for (HWND const child : children) {
-        if (classOf(child) != L"Button") continue;
-        RECT place{};
-        GetWindowRect(child, &place);
-        MapWindowPoints(nullptr, box, reinterpret_cast<POINT*>(&place), 2);
-        SetWindowPos(child, nullptr, place.left + widen / 2, place.top + grow, 0, 0,
-                     SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
-    }
-    RECT outer{};
-    GetWindowRect(box, &outer);
-    SetWindowPos(box, nullptr, outer.left - widen / 2, outer.top - grow / 2,
-                 outer.right - outer.left + widen, outer.bottom - outer.top + grow,
-                 SWP_NOZORDER | SWP_NOACTIVATE);
+    layOut(box, state, icon != nullptr);
+    // The styles are the system's icon flags, and so name its sounds.
+    if (icon != nullptr) MessageBeep(static_cast<UINT>(state.style));
 }
 
-LRESULT CALLBACK boxHook(int code, WPARAM wParam, LPARAM lParam) {
-    PendingBox* const box = pending;
-    if (box != nullptr && code == HCBT_ACTIVATE && !box->done) {
-        HWND const hwnd = reinterpret_cast<HWND>(wParam);
-        if (classOf(hwnd) == L"#32770") {
-            box->done = true;
-            refont(hwnd, box->font);
-        }
+INT_PTR CALLBACK messageBoxProc(HWND box, UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+        case WM_INITDIALOG:
+            SetWindowLongPtrW(box, DWLP_USER, lParam);
+            openBox(box, *reinterpret_cast<MessageBoxState*>(lParam));
+            return TRUE;  // OK takes the focus
+        case WM_COMMAND:
+            // OK, Enter, Esc and the close box all close it.
+            if (LOWORD(wParam) == IDOK || LOWORD(wParam) == IDCANCEL) {
+                EndDialog(box, IDOK);
+                return TRUE;
+            }
+            break;
+        default:
+            break;
     }
-    return CallNextHookEx(box != nullptr ? box->hook : nullptr, code, wParam, lParam);
+    return FALSE;
 }
 
 }  // namespace
 
-void showMessageBoxInFont(HWND owner, const std::wstring& text, const std::wstring& title,
-                          UINT style, HFONT font) {
-    PendingBox box{font, SetWindowsHookExW(WH_CBT, boxHook, nullptr, GetCurrentThreadId()), false};
-    PendingBox* const outer = pending;
-    pending = &box;
-    MessageBoxW(owner, text.c_str(), title.c_str(), style);
-    pending = outer;
-    if (box.hook != nullptr) UnhookWindowsHookEx(box.hook);
+void runMessageBox(HINSTANCE instance, HWND owner, const std::wstring& text,
+                   const std::wstring& title, drill::MessageStyle style) {
+    MessageBoxState state{&text, &title, style, nullptr};
+    DialogBoxParamW(instance, MAKEINTRESOURCEW(CANGJIE_IDD_MESSAGE_BOX), owner, messageBoxProc,
+                    reinterpret_cast<LPARAM>(&state));
 }
 
 }  // namespace winface

@@ -2,19 +2,21 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// A Windows message box whose text is drawn in a font of the program's own.
+// The window's message box: an icon, the text in the built-in Ming face, and OK in the middle
+// under them. The system's own box writes its button in the desktop's language and places
+// it by its own metrics, not those of the face the text is drawn in.
 #pragma once
 
 #include <windows.h>
 
 #include <string>
 
+#include "drill/drill_window.h"
+
 namespace winface {
 
-// MessageBoxW, with its text in the given font (the built-in Ming face): the system's
-// message font need not have Chinese, and a face registered for this process alone is not
-// among the fonts the system falls back on. The box grows if the text needs more room.
-void showMessageBoxInFont(HWND owner, const std::wstring& text, const std::wstring& title,
-                          UINT style, HFONT font);
+// Runs the box modally over the owner until the learner closes it.
+void runMessageBox(HINSTANCE instance, HWND owner, const std::wstring& text,
+                   const std::wstring& title, drill::MessageStyle style);
 
 }  // namespace winface

@@ -2,28 +2,27 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// A picture box of the form: a picture file stretched to the box, proportions not kept.
+// A picture box of the form: a picture stretched to the box, proportions not kept.
 #pragma once
 
 #include <windows.h>
 
-#include <string>
-
+#include "bitmap/bitmap_pixels.h"
 #include "win32/gdi_handles.h"
 
 namespace winface {
 
+// The picture's pixels as a native image of their own size, or nothing when the system
+// cannot make one.
+UniqueBitmap nativeImage(const bitmap::Picture& picture);
+
 class PictureBox {
 public:
-    // Reads the file afresh, decodes it with the bitmap library and fits it to the box's
-    // size in device pixels. False, and the box empty, when the file is missing, not a file
-    // on a disk, too large or refused by the library.
-    bool load(const std::wstring& path, SIZE deviceSize);
-    // Fits the picture again for a new size (a new DPI), from its file.
-    void refit(SIZE deviceSize);
-    void clear();
+    // Shows the picture fitted to the box's size in device pixels, or nothing for none.
+    void set(const bitmap::Picture* picture, SIZE deviceSize);
+    // Fits the picture again for a new size (a new DPI).
+    void fit(SIZE deviceSize);
 
-    bool hasPicture() const { return fitted_ != nullptr; }
     bool visible() const { return visible_; }
     void setVisible(bool visible) { visible_ = visible; }
 
@@ -31,7 +30,7 @@ public:
     void paint(HDC dc, POINT topLeft) const;
 
 private:
-    std::wstring path_;
+    UniqueBitmap native_;  // the picture at its own size, kept to fit it again
     UniqueBitmap fitted_;
     SIZE size_{};
     bool visible_ = true;

@@ -17,16 +17,19 @@ struct FaceFamily {
 };
 
 // The banner's face draws its regular weight with heavy strokes; the built-in one is bold.
-FaceFamily familyOf(Face face) {
+// The toolkit's face is the Ming face, as Chinese Windows draws its dialogs: the system's
+// own need not have Chinese.
+FaceFamily familyOf(form::Face face) {
     switch (face) {
-        case Face::Ming:
-            return {faces::kBuiltInMing.family, FW_NORMAL};
-        case Face::Kai:
+        case form::Face::Kai:
             return {faces::kBuiltInKai.family, FW_NORMAL};
-        case Face::Banner:
+        case form::Face::Banner:
+            return {faces::kBuiltInBanner.family, FW_BOLD};
+        case form::Face::Ming:
+        case form::Face::Toolkit:
             break;
     }
-    return {faces::kBuiltInBanner.family, FW_BOLD};
+    return {faces::kBuiltInMing.family, FW_NORMAL};
 }
 
 BOOL CALLBACK registerFace(HMODULE module, LPCWSTR type, LPWSTR name, LONG_PTR param) {
@@ -45,7 +48,7 @@ BOOL CALLBACK registerFace(HMODULE module, LPCWSTR type, LPWSTR name, LONG_PTR p
 
 }  // namespace
 
-UniqueFont createFont(FontChoice choice, UINT dpi) {
+UniqueFont createFont(form::FontChoice choice, UINT dpi) {
     const FaceFamily family = familyOf(choice.face);
     LOGFONTW font{};
     // Negative: the em height in pixels, like the Qt face's pixel size.
@@ -56,6 +59,13 @@ UniqueFont createFont(FontChoice choice, UINT dpi) {
     font.lfQuality = CLEARTYPE_QUALITY;
     lstrcpynW(font.lfFaceName, widened(family.family).c_str(), LF_FACESIZE);
     return UniqueFont(CreateFontIndirectW(&font));
+}
+
+HFONT FontSet::get(form::FontChoice choice) {
+    for (const auto& [made, font] : fonts_) {
+        if (made == choice) return font.get();
+    }
+    return fonts_.emplace_back(choice, createFont(choice, dpi_)).second.get();
 }
 
 EmbeddedFaces::EmbeddedFaces(HINSTANCE instance) {

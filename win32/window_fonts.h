@@ -7,28 +7,26 @@
 
 #include <windows.h>
 
+#include <utility>
 #include <vector>
 
+#include "form/form_controls.h"
 #include "win32/gdi_handles.h"
 
 namespace winface {
 
-enum class Face { Ming, Kai, Banner };
+UniqueFont createFont(form::FontChoice choice, UINT dpi);
 
-struct FontChoice {
-    Face face;
-    double points;  // for a 96 dpi screen, scaled to the window's DPI
-    bool bold;
+// The fonts the window's controls use at one DPI, each made once, when first asked for.
+class FontSet {
+public:
+    explicit FontSet(UINT dpi = 96) : dpi_(dpi) {}
+    HFONT get(form::FontChoice choice);
+
+private:
+    UINT dpi_ = 96;
+    std::vector<std::pair<form::FontChoice, UniqueFont>> fonts_;
 };
-
-inline constexpr FontChoice kCounterFont{Face::Ming, 18, true};  // labels and buttons
-inline constexpr FontChoice kHintFont{Face::Kai, 14.25, true};   // the two hints
-inline constexpr FontChoice kBannerFont{Face::Banner, 48, false};
-// The toolkit's default for the list, the frame's title and the boxes: the Ming face at
-// the size Chinese Windows draws its dialogs in.
-inline constexpr FontChoice kControlFont{Face::Ming, 9, false};
-
-UniqueFont createFont(FontChoice choice, UINT dpi);
 
 // The faces compiled into the program (RCDATA resources), registered for this process only:
 // the system need not have any Chinese font.
@@ -38,8 +36,6 @@ public:
     ~EmbeddedFaces();
     EmbeddedFaces(const EmbeddedFaces&) = delete;
     EmbeddedFaces& operator=(const EmbeddedFaces&) = delete;
-
-    std::size_t count() const { return handles_.size(); }
 
 private:
     std::vector<HANDLE> handles_;

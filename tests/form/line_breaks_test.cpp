@@ -85,6 +85,10 @@ const BreakCase kCases[] = {
     // Latin words break only at blanks; one wider than the line takes a line of its own.
     {"UnbreakableRunAlone", u"ab Esc12345 cd", 2 * kEm, {u"ab", u"Esc12345", u"cd"}},
     {"UnbreakableRunAtTheStart", u"Esc12345 cd", 2 * kEm, {u"Esc12345", u"cd"}},
+    // A line feed ends a line where it stands (the missing prompt's notice, a folder a line),
+    // two make an empty line, and each paragraph wraps on its own.
+    {"LineFeedEndsALine", u"一二\n\n三", 5 * kEm, {u"一二", u"", u"三"}},
+    {"ParagraphsWrapOnTheirOwn", u"ab cd\nef gh", 2 * kEm, {u"ab", u"cd", u"ef", u"gh"}},
     {"Empty", u"", 5 * kEm, {}},
 };
 INSTANTIATE_TEST_SUITE_P(EachText, LineBreaksTest, ::testing::ValuesIn(kCases),

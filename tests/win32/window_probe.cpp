@@ -9,14 +9,22 @@
 //   window-probe watch        waits for the window, then prints its state on one line each
 //                             time it changes, until the window is gone; and, as they
 //                             happen, the events that a state read now and then can miss
+//   window-probe figures      where the background's figures lie on the screen: "white X Y"
+//                             for a point inside a figure, "field HEAD X Y" for the points of
+//                             a ring just around each head (some on the field, some on an
+//                             arm or the body), and the field's colour as "field-colour RRGGBB"
+//   window-probe box-edit     the open box's edit field: "X Y W H TEXT", its inside on the
+//                             screen and its text
+//   window-probe clipboard TEXT   puts the text on the clipboard
 //
-// The state line: client=WxH resizable=0|1 focus=ID combo=INDEX dropped=0|1, then each
-// control's text as ID=TEXT separated by " | ", then box=TITLE:TEXT for a box the window
-// has open. UTF-8, line breaks in a text written as \n.
+// The state line: client=WxH resizable=0|1 focus=NAME combo=INDEX dropped=0|1, then each
+// control's text as NAME=TEXT separated by " | " (the names of the form's table), the
+// controls hidden as hidden=NAME,NAME, then box=TITLE:TEXT for a box the window has open.
+// UTF-8, line breaks in a text written as \n.
 //
 // The event lines, written when Wine hands the event over, however briefly its state lasts:
-//   event focus=ID            a control of the program took the keyboard focus (0: a window
-//                             that is not a control, such as a box)
+//   event focus=NAME          a window of the program took the keyboard focus: a control's
+//                             name as in the state line, or "other" (a box or its controls)
 //   event key=down|up VK      a key reached Wine's input (hex virtual-key code), repeats too
 //   event mouse=down|up X,Y   a mouse button reached Wine's input, at that screen point
 // The window closes an opened list at its next tick, within a tenth of a second: a state
@@ -24,13 +32,20 @@
 // would often never see it open.
 #include <windows.h>
 
+#include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <memory>
+#include <numbers>
 #include <set>
+#include <span>
 #include <string>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
+#include "form/background.h"
+#include "form/form_controls.h"
 #include "win32/control_ids.h"
 
 namespace {
@@ -122,6 +137,23 @@ BOOL CALLBACK collectBoxText(HWND hwnd, LPARAM param) {
     return TRUE;
 }
 
+// A control of the form's table, in the window or in its frame.
+HWND controlOf(HWND form, const form::Control& row) {
+    HWND const parent =
+        row.inFrame ? GetDlgItem(form, winface::nativeId(form::ControlId::Frame2)) : form;
+    return GetDlgItem(parent, winface::nativeId(row.id));
+}
+
+// The name of the form's control that has the focus: "none", or "other" for a box's.
+std::string focusName(HWND form, HWND focus) {
+    if (focus == nullptr) return "none";
+    for (const form::Control& row : form::kControls) {
+        if (row.kind != form::ControlKind::Picture && controlOf(form, row) == focus)
+            return row.name;
+    }
+    return "other";
+}
+
 std::string state(HWND form) {
     RECT client{};
     GetClientRect(form, &client);
@@ -129,37 +161,26 @@ std::string state(HWND form) {
     GUITHREADINFO thread{};
     thread.cbSize = sizeof thread;
     GetGUIThreadInfo(GetWindowThreadProcessId(form, nullptr), &thread);
-    HWND const combo = GetDlgItem(form, winface::kCombo1Id);
+    HWND const combo = controlOf(form, form::control(form::ControlId::Combo1));
     std::string line =
         "client=" + std::to_string(client.right) + "x" + std::to_string(client.bottom) +
         " resizable=" + ((style & (WS_THICKFRAME | WS_MAXIMIZEBOX)) ? "1" : "0") +
-        " focus=" + std::to_string(thread.hwndFocus ? GetDlgCtrlID(thread.hwndFocus) : 0) +
+        " focus=" + focusName(form, thread.hwndFocus) +
         " combo=" + std::to_string(static_cast<int>(SendMessageW(combo, CB_GETCURSEL, 0, 0))) +
         " dropped=" +
         std::to_string(static_cast<int>(SendMessageW(combo, CB_GETDROPPEDSTATE, 0, 0)));
-    HWND const frame = GetDlgItem(form, winface::kFrame2Id);
-    const int ids[] = {winface::kBannerTitleId,
-                       winface::kBannerNameId,
-                       winface::kCreditId,
-                       winface::kEscHintId,
-                       winface::kDurationHintId,
-                       winface::kCommand1Id,
-                       winface::kCommand2Id,
-                       winface::kFrame2Id,
-                       1,
-                       2,
-                       3,
-                       4,
-                       5,
-                       6,
-                       7};
-    for (const int id : ids) {
-        HWND control = GetDlgItem(form, id);
-        if (control == nullptr) control = GetDlgItem(frame, id);
-        line += " | " + std::to_string(id) + "=" + utf8(textOf(control));
+    std::string hidden;
+    for (const form::Control& row : form::kControls) {
+        if (row.kind == form::ControlKind::Picture) continue;  // drawn by the window itself
+        HWND const control = controlOf(form, row);
+        line += " | " + std::string(row.name) + "=" + utf8(textOf(control));
+        if (GetWindowLongW(control, GWL_STYLE) & WS_VISIBLE) continue;
+        if (!hidden.empty()) hidden += ',';
+        hidden += row.name;
     }
-    line += " | start=" +
-            std::string(IsWindowEnabled(GetDlgItem(form, winface::kCommand1Id)) ? "on" : "off");
+    HWND const start = controlOf(form, form::control(form::ControlId::Command1));
+    line += " | start=" + std::string(IsWindowEnabled(start) ? "on" : "off");
+    line += " | hidden=" + hidden;
     Found found{form};
     EnumWindows(findBox, reinterpret_cast<LPARAM>(&found));
     if (found.box != nullptr) {
@@ -175,9 +196,12 @@ void printLine(const std::string& line) {
     std::fflush(stdout);
 }
 
+// The watched window, for the focus hook, which Windows calls with no word of its own.
+HWND watchedForm = nullptr;
+
 void CALLBACK focusChanged(HWINEVENTHOOK, DWORD, HWND hwnd, LONG object, LONG, DWORD, DWORD) {
     if (object != OBJID_CLIENT || hwnd == nullptr) return;
-    printLine("event focus=" + std::to_string(GetDlgCtrlID(hwnd)));
+    printLine("event focus=" + focusName(watchedForm, hwnd));
 }
 
 LRESULT CALLBACK keyReached(int code, WPARAM message, LPARAM data) {
@@ -226,16 +250,107 @@ void deliverEventsFor(DWORD milliseconds) {
     }
 }
 
-int watch() {
+HWND waitForForm() {
     HWND form = nullptr;
     for (int i = 0; i < 600 && form == nullptr; ++i) {
         form = FindWindowW(winface::kForm1Class, nullptr);
         if (form == nullptr) Sleep(50);
     }
+    return form;
+}
+
+// Where the background's figures lie: the middle of every head and every polygon (a body, a
+// block) is white; around each head, a ring of points just outside it, some of which lie
+// on the field (the others on an arm, the body or the neck).
+class FigurePoints final : public form::BackgroundPainter {
+public:
+    void fillRect(layout::Rect, form::Colour) override {}
+    void fillCircle(form::Point centre, double radius, form::Colour) override {
+        white.push_back(centre);
+        ++heads;
+        constexpr int kRing = 16;
+        for (int i = 0; i < kRing; ++i) {
+            const double angle = 2 * std::numbers::pi * i / kRing;
+            // Two pixels clear of the smoothed edge at the smallest figure's scale.
+            const double out = radius + 3;
+            field.push_back(
+                {heads, {centre.x + out * std::cos(angle), centre.y + out * std::sin(angle)}});
+        }
+    }
+    void fillPolygon(std::span<const form::Point> corners, form::Colour) override {
+        form::Point middle;
+        for (const form::Point& corner : corners) {
+            middle.x += corner.x / static_cast<double>(corners.size());
+            middle.y += corner.y / static_cast<double>(corners.size());
+        }
+        white.push_back(middle);
+    }
+    void strokeLine(std::span<const form::Point>, double, form::Colour) override {}
+
+    int heads = 0;
+    std::vector<form::Point> white;
+    std::vector<std::pair<int, form::Point>> field;  // by the head they lie around
+};
+
+int figures() {
+    HWND const form = waitForForm();
+    if (form == nullptr) return 1;
+    FigurePoints points;
+    form::paintBackground(points);
+    POINT origin{0, 0};
+    ClientToScreen(form, &origin);
+    const double scale = GetDpiForWindow(form) / 96.0;
+    const auto at = [&](const form::Point& point) {
+        return std::to_string(origin.x + std::lround(point.x * scale)) + " " +
+               std::to_string(origin.y + std::lround(point.y * scale));
+    };
+    const form::Colour field = form::kField;
+    std::printf("field-colour %02X%02X%02X\n", field.red, field.green, field.blue);
+    for (const form::Point& point : points.white) std::printf("white %s\n", at(point).c_str());
+    for (const auto& [head, point] : points.field)
+        std::printf("field %d %s\n", head, at(point).c_str());
+    return 0;
+}
+
+int boxEdit() {
+    HWND const form = waitForForm();
+    Found found{form};
+    EnumWindows(findBox, reinterpret_cast<LPARAM>(&found));
+    HWND const edit =
+        found.box != nullptr ? FindWindowExW(found.box, nullptr, L"Edit", nullptr) : nullptr;
+    if (edit == nullptr) {
+        std::printf("no box with an edit field\n");
+        return 1;
+    }
+    RECT place{};
+    GetClientRect(edit, &place);
+    MapWindowPoints(edit, nullptr, reinterpret_cast<POINT*>(&place), 2);
+    std::printf("%ld %ld %ld %ld %s\n", place.left, place.top, place.right - place.left,
+                place.bottom - place.top, utf8(textOf(edit)).c_str());
+    return 0;
+}
+
+// Puts the text on the clipboard, as a learner's copy does.
+int setClipboard(const std::wstring& text) {
+    const std::size_t bytes = (text.size() + 1) * sizeof(wchar_t);
+    HGLOBAL const memory = GlobalAlloc(GMEM_MOVEABLE, bytes);
+    if (memory == nullptr || !OpenClipboard(nullptr)) return 1;
+    std::memcpy(GlobalLock(memory), text.c_str(), bytes);
+    GlobalUnlock(memory);
+    EmptyClipboard();
+    const bool set = SetClipboardData(CF_UNICODETEXT, memory) != nullptr;
+    CloseClipboard();
+    if (!set) GlobalFree(memory);
+    return set ? 0 : 1;
+}
+
+int watch() {
+    HWND const form = waitForForm();
     if (form == nullptr) {
         printLine("no window");
         return 1;
     }
+    watchedForm = form;
     DWORD process = 0;
     GetWindowThreadProcessId(form, &process);
     const WinEventHook focusHook(SetWinEventHook(EVENT_OBJECT_FOCUS, EVENT_OBJECT_FOCUS, nullptr,
@@ -266,6 +381,10 @@ int wmain(int argc, wchar_t** argv) {
     const std::wstring command = argc > 1 ? argv[1] : L"";
     if (command == L"fonts" && argc == 3) return fonts(argv[2]);
     if (command == L"watch" && argc == 2) return watch();
-    std::fprintf(stderr, "usage: window-probe fonts TEXT | watch\n");
+    if (command == L"figures" && argc == 2) return figures();
+    if (command == L"box-edit" && argc == 2) return boxEdit();
+    if (command == L"clipboard" && argc == 3) return setClipboard(argv[2]);
+    std::fprintf(stderr,
+                 "usage: window-probe fonts TEXT | watch | figures | box-edit | clipboard TEXT\n");
     return 2;
 }

@@ -391,8 +391,10 @@ int main(int argc, char** argv) {
           std::pair{"key_to_picture/largest_run_length_8", &largest8},
           std::pair{"key_to_picture/scan_8_bit", &scan8},
           std::pair{"key_to_picture/scan_24_bit", &scan24}}) {
-        timed(benchmark::RegisterBenchmark(name, [pictures](benchmark::State& s) {
-                  largeKeyToPicture(s, *pictures);
+        // A copy to capture: clang 14 captures no structured binding.
+        const LargePictures* const set = pictures;
+        timed(benchmark::RegisterBenchmark(name, [set](benchmark::State& s) {
+                  largeKeyToPicture(s, *set);
               })->Iterations(5));
     }
     // The drill's real length, 10 s chosen, with the shipped pictures (its floor) and with
@@ -402,8 +404,8 @@ int main(int argc, char** argv) {
         for (const auto& [name, pictures] :
              {std::pair{"drill_length/shipped", static_cast<const LargePictures*>(nullptr)},
               std::pair{"drill_length/scan_24_bit", &scan24}}) {
-            benchmark::RegisterBenchmark(
-                name, [pictures](benchmark::State& s) { drillLength(s, pictures); })
+            const LargePictures* const set = pictures;
+            benchmark::RegisterBenchmark(name, [set](benchmark::State& s) { drillLength(s, set); })
                 ->Unit(benchmark::kMillisecond)
                 ->UseManualTime()
                 ->Iterations(1);

@@ -40,7 +40,8 @@ public:
     void load() { form_.load(); }
     bool programEnded() const { return form_.ended(); }
 
-    // form::FormPlatform
+    // form::FormPlatform. The widget's own setVisible stays callable beside the form's.
+    using QWidget::setVisible;
     void setText(form::ControlId control, std::string_view text) override;
     void setEnabled(form::ControlId control, bool enabled) override;
     void setVisible(form::ControlId control, bool visible) override;

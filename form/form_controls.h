@@ -105,7 +105,8 @@ namespace texts = window;
 // Back to front. The key box first, so that the opaque frame lies in front of it and hides
 // it; the incorrect mark under the correct one, so that the correct mark is seen when both
 // show.
-// clang-format off: one control a row, its fields in the order of the struct.
+// One control a row, its fields in the order of the struct.
+// clang-format off
 inline constexpr std::array kControls{
     Control{ControlId::Text1, names::kText1, ControlKind::KeyBox, layout::kText1, false, "", kToolkitFont, Align::Left, {}, {}},
     Control{ControlId::Image3, names::kImage3, ControlKind::Picture, layout::kImage3, false, "", kToolkitFont, Align::Left, {}, {}},

@@ -43,7 +43,7 @@ class PageFace {
   constructor(root, box) {
     this.root = root;
     this.box = box;
-    this.controls = new Map();  // id -> { spec, element, text }
+    this.controls = new Map();  // id -> { row, element, text }
     this.families = [];         // by the form's Face
     this.timers = new Map();
     this.boxes = Promise.resolve();
@@ -56,10 +56,10 @@ class PageFace {
   }
 
   // Font of a control as CSS writes it.
-  font(spec) {
-    const face = spec.face === FaceIndex.Toolkit ? FaceIndex.Ming : spec.face;
-    const px = spec.points * kPointsToPixels;
-    return `${spec.bold ? 'bold ' : ''}${px}px "${this.families[face]}", sans-serif`;
+  font(row) {
+    const face = row.face === FaceIndex.Toolkit ? FaceIndex.Ming : row.face;
+    const px = row.points * kPointsToPixels;
+    return `${row.bold ? 'bold ' : ''}${px}px "${this.families[face]}", sans-serif`;
   }
 
   // The window and its background canvas, at the form's size.
@@ -76,25 +76,25 @@ class PageFace {
     this.background = new BackgroundCanvas(canvas, width, height);
   }
 
-  addControl(spec) {
-    const element = this.makeElement(spec);
-    element.id = spec.name;
+  addControl(row) {
+    const element = this.makeElement(row);
+    element.id = row.name;
     element.classList.add('control');
-    element.dataset.name = spec.name;
+    element.dataset.name = row.name;
     Object.assign(element.style, {
-      left: `${spec.x}px`, top: `${spec.y}px`, width: `${spec.width}px`,
-      height: `${spec.height}px`, font: this.font(spec), textAlign: Align[spec.align],
+      left: `${row.x}px`, top: `${row.y}px`, width: `${row.width}px`,
+      height: `${row.height}px`, font: this.font(row), textAlign: Align[row.align],
     });
-    if (spec.colour >= 0) element.style.color = `#${spec.colour.toString(16).padStart(6, '0')}`;
-    if (spec.lineStep > 0) element.style.lineHeight = `${spec.lineStep}em`;
-    if (!spec.visible) element.classList.add('hidden');
-    const parent = spec.inFrame ? this.frame : this.root;
+    if (row.colour >= 0) element.style.color = `#${row.colour.toString(16).padStart(6, '0')}`;
+    if (row.lineStep > 0) element.style.lineHeight = `${row.lineStep}em`;
+    if (!row.visible) element.classList.add('hidden');
+    const parent = row.inFrame ? this.frame : this.root;
     parent.append(element);
-    this.controls.set(spec.id, { spec, element, text: '' });
+    this.controls.set(row.id, { row, element, text: '' });
   }
 
-  makeElement(spec) {
-    switch (spec.kind) {
+  makeElement(row) {
+    switch (row.kind) {
       case Kind.KeyBox: {
         // Not a text field: nothing is typed into it, and no input method composes there.
         const box = document.createElement('div');
@@ -121,7 +121,7 @@ class PageFace {
         button.type = 'button';
         button.className = 'button';
         button.tabIndex = -1;
-        button.addEventListener('click', () => this.call('_web_clicked', spec.id));
+        button.addEventListener('click', () => this.call('_web_clicked', row.id));
         return button;
       }
       case Kind.Frame: {
@@ -144,7 +144,7 @@ class PageFace {
   element(id) { return this.controls.get(id).element; }
 
   addListItem(text) {
-    const list = [...this.controls.values()].find((c) => c.spec.kind === Kind.List).element;
+    const list = [...this.controls.values()].find((c) => c.row.kind === Kind.List).element;
     list.append(new Option(text));
     list.selectedIndex = -1;  // the list starts with nothing chosen
   }
@@ -156,7 +156,7 @@ class PageFace {
 
   measure(id, text) {
     // A label is measured piece by piece; its font is parsed once.
-    const font = this.font(this.controls.get(id).spec);
+    const font = this.font(this.controls.get(id).row);
     if (this.measuredFont !== font) {
       this.measurer.font = font;
       this.measuredFont = font;
@@ -167,7 +167,7 @@ class PageFace {
   setText(id, text) {
     const control = this.controls.get(id);
     control.text = text;
-    switch (control.spec.kind) {
+    switch (control.row.kind) {
       case Kind.Frame: control.element.firstChild.textContent = text; break;
       case Kind.KeyBox: control.element.setAttribute('aria-label', text); break;
       case Kind.List: break;
@@ -194,7 +194,7 @@ class PageFace {
   }
 
   listIndex() {
-    return [...this.controls.values()].find((c) => c.spec.kind === Kind.List).element
+    return [...this.controls.values()].find((c) => c.row.kind === Kind.List).element
       .selectedIndex;
   }
 

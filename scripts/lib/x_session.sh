@@ -17,7 +17,7 @@
 #                                    pattern TITLE (the drill's), or nothing
 #   wait_window PID [SECONDS]        waits until the drill's window shows (sets `window`) or
 #                                    process PID ends (20 s by default); fails without one
-#   wait_exit PID WHAT [SECONDS]     waits until process PID ends (10 s by default) after
+#   wait_exit PID WHAT [SECONDS]     waits until process PID ends (30 s by default) after
 #                                    WHAT, and fails unless it ends with status 0
 #   shot_when_drawn WINDOW FILE [SECONDS]
 #                                    saves a screenshot of a window that shows no change
@@ -109,9 +109,17 @@ wait_window() {
   [[ -n $window ]]
 }
 
+# A program on its way out on a busy machine may take seconds; 30 s is a program that hangs,
+# and what each of its threads waits in is told.
 wait_exit() {
   local pid=$1 what=$2 status=0
-  wait_for "${3:-10}" eval '! kill -0 "$pid" 2>/dev/null' || fail "$what did not end the program"
+  if ! wait_for "${3:-30}" eval '! kill -0 "$pid" 2>/dev/null'; then
+    local task
+    for task in /proc/"$pid"/task/*; do
+      echo "thread $(cat "$task/comm" 2>/dev/null) waits in $(cat "$task/wchan" 2>/dev/null)" >&2
+    done
+    fail "$what did not end the program"
+  fi
   wait "$pid" || status=$?
   ((status == 0)) || fail "the program ended with status $status after $what"
 }

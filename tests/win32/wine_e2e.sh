@@ -236,7 +236,7 @@ check_missing_prompt_notice() {
   local notice
   notice=$(field PromptNotice)
   xdotool key alt+F4
-  wait_exit "$pid" "Alt+F4 during a drill" 20
+  wait_exit "$pid" "Alt+F4 during a drill"
   echo "a missing prompt was said over its place: ${notice:0:40}…"
 }
 
@@ -398,7 +398,7 @@ for _ in 1 2 3 4; do
 done
 wait_for 5 eval '[[ $(word focus) == Command2 ]]' || fail "Tab did not reach Exit (focus $(word focus))"
 xdotool key space
-wait_exit "$app_pid" Exit 20
+wait_exit "$app_pid" Exit
 echo "drill of $drill_seconds s under Wine: 1 correct, $((wrong + 4)) wrong as expected; Exit ended it"
 check_missing_prompt_notice
 echo "screenshots in $artifacts"

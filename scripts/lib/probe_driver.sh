@@ -44,6 +44,10 @@ usage_of_cases() {
 }
 
 start_program() {
+  # Emptied before the program starts, not only by its own redirection, which runs whenever
+  # the shell gets to it: a wait for this run's first line must never find the last run's.
+  : >"$work/probe.log"
+  : >"$work/probe.err"
   "$@" >"$work/probe.log" 2>"$work/probe.err" &
   app_pid=$!
   x_session_track "$app_pid"

@@ -11,7 +11,6 @@
 #include <thread>
 
 #include "app/window_icon.h"
-#include "drill/build_stamp.h"
 #include "form/picture_files.h"
 #include "window/font_faces.h"
 
@@ -57,9 +56,7 @@ std::filesystem::path programFolder() {
 DrillProgram::DrillProgram(int& argc, char** argv) : application_(argc, argv) {
     prepareApplication();
     window_ = std::make_unique<window::MainWindow>(form::pictureFoldersBeside(programFolder()));
-    controller_ = std::make_unique<drill::DrillController>(window_->form(), clock_, random_,
-                                                           drill::buildStamp());
-    window_->form().connect(*controller_);
+    drill_ = std::make_unique<form::DrillAssembly>(window_->form());
 }
 
 int DrillProgram::run() {

@@ -9,9 +9,7 @@
 #include <QApplication>
 #include <memory>
 
-#include "drill/drill_clock.h"
-#include "drill/drill_controller.h"
-#include "drill/random_source.h"
+#include "form/drill_assembly.h"
 #include "window/main_window.h"
 
 namespace app {
@@ -21,18 +19,16 @@ public:
     DrillProgram(int& argc, char** argv);
 
     const window::MainWindow& window() const { return *window_; }
-    const drill::DrillSession& session() const { return controller_->session(); }
+    const drill::DrillSession& session() const { return drill_->session(); }
 
     // Loads the window, shows it and runs the event loop; the program's exit status.
     int run();
 
 private:
     QApplication application_;
-    const drill::SystemClock clock_;
-    drill::TimeSeededRandom random_;
     // Made once the application has its faces, which the window's fonts need.
     std::unique_ptr<window::MainWindow> window_;
-    std::unique_ptr<drill::DrillController> controller_;
+    std::unique_ptr<form::DrillAssembly> drill_;
 };
 
 }  // namespace app

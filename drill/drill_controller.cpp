@@ -174,6 +174,10 @@ void DrillController::countDown() {
     timeOver();
 }
 
+bool DrillController::timeIsUp() const {
+    return window_.isClockTimerEnabled() && session_.remainingTicks > 0 && remainingByClock() == 0;
+}
+
 // The time left follows the monotonic clock, not the number of ticks: a picture that is slow
 // to load holds the event loop, and the ticks due meanwhile come late or not at all. Shown
 // to the nearest tick, so a tick a little early or late still shows its own tenth; never

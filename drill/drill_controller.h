@@ -33,6 +33,9 @@ public:
     void ChangeText();
 
     const DrillSession& session() const { return session_; }
+    // A drill runs and its whole length has passed by the clock, though the tick that ends
+    // it may not have come yet.
+    bool timeIsUp() const;
 
 private:
     void startDrill();

@@ -36,11 +36,11 @@ std::string joined(const std::vector<std::string>& parts, std::string_view betwe
 class DrillForm::OpenBox {
 public:
     explicit OpenBox(DrillForm& form) : form_(form), hadFocus_(form.platform_.focused()) {
-        ++form_.boxesOpen_;
+        form_.openBoxes_.push_back(++form_.lastBoxSerial_);
     }
     ~OpenBox() {
-        --form_.boxesOpen_;
-        if (!form_.ended_ && form_.boxesOpen_ == 0 && hadFocus_ &&
+        form_.openBoxes_.pop_back();
+        if (!form_.ended_ && form_.openBoxes_.empty() && hadFocus_ &&
             form_.platform_.focused() != hadFocus_) {
             form_.platform_.focus(*hadFocus_);
         }
@@ -73,19 +73,115 @@ void DrillForm::clicked(ControlId button) {
     }
 }
 
-KeyOutcome DrillForm::keyDown(const KeyPress& key) {
-    if (ended_ || holding_) return KeyOutcome::Used;
+bool DrillForm::pressSeen(const KeyPress& key, int surface) {
+    if (!key.repeat) {
+        keysDown_[key.code] = surface;
+        return true;
+    }
+    const auto down = keysDown_.find(key.code);
+    return down != keysDown_.end() && down->second == surface;
+}
+
+bool DrillForm::releaseSeen(std::int16_t code, int surface) {
+    const auto down = keysDown_.find(code);
+    if (down == keysDown_.end()) return false;
+    const bool seen = down->second == surface;
+    keysDown_.erase(down);
+    return seen;
+}
+
+KeyOutcome DrillForm::keyDown(ControlId at, const KeyPress& key) {
+    if (ended_ || !pressSeen(key, kWindowSurface)) return KeyOutcome::Used;
+    if (holding_) {
+        keysDown_.erase(key.code);
+        return KeyOutcome::Used;
+    }
+    const bool plainTab = key.code == kKeyTab && (key.shift & (kCtrlBit | kAltBit)) == 0;
+    switch (control(at).kind) {
+        case ControlKind::KeyBox:
+            return keyBoxKey(key);
+        case ControlKind::Button:
+            return buttonKey(at, key);
+        default:
+            // The list's keys are the list's own; Tab walks on from it.
+            if (plainTab) return walkFocus(at, (key.shift & kShiftBit) != 0);
+            return KeyOutcome::PassedOn;
+    }
+}
+
+KeyOutcome DrillForm::keyUp(ControlId at, std::int16_t code) {
+    if (ended_ || !releaseSeen(code, kWindowSurface) || holding_) return KeyOutcome::Used;
+    switch (control(at).kind) {
+        case ControlKind::KeyBox:
+            // The box holds no text, and a lone Alt let go there opens no system menu.
+            return KeyOutcome::Used;
+        case ControlKind::Button:
+            // Their press has clicked already.
+            return code == kKeyEnter || code == kKeySpace ? KeyOutcome::Used : KeyOutcome::PassedOn;
+        default:
+            return KeyOutcome::PassedOn;
+    }
+}
+
+KeyOutcome DrillForm::boxKeyDown(const KeyPress& key) {
+    if (ended_) return KeyOutcome::Used;
+    return pressSeen(key, keySurface()) ? KeyOutcome::PassedOn : KeyOutcome::Used;
+}
+
+KeyOutcome DrillForm::boxKeyUp(std::int16_t code) {
+    if (ended_) return KeyOutcome::Used;
+    return releaseSeen(code, keySurface()) ? KeyOutcome::PassedOn : KeyOutcome::Used;
+}
+
+KeyOutcome DrillForm::keyBoxKey(const KeyPress& key) {
+    // A key once the drill's length has passed is not judged: it brings the end, whether or
+    // not the platform's timer has come round to the last tick (Windows sends its timer
+    // messages only when no key is waiting).
+    if (clockRunning_ && controller_ != nullptr && controller_->timeIsUp()) {
+        route(&drill::DrillController::ClockTick);
+        return KeyOutcome::Used;
+    }
     const bool modifier = isModifierOrLock(key.code);
-    // While the clock runs Tab is a drill key; outside a drill it still moves the focus on,
-    // so that the keyboard can reach Start again.
-    const bool tabMovesOn = key.code == kKeyTab && !clockRunning_;
+    // While the clock runs Tab is a drill key; outside a drill it walks the focus on, so that
+    // the keyboard reaches Start again.
+    const bool tabWalks =
+        key.code == kKeyTab && !clockRunning_ && (key.shift & (kCtrlBit | kAltBit)) == 0;
     // A held key counts once, and a modifier or lock pressed alone is no answer.
     if (!key.repeat && !modifier)
         route(&drill::DrillController::KeyBoxKeyDown, key.code, key.shift);
     if (ended_) return KeyOutcome::Used;
+    if (tabWalks) return walkFocus(ControlId::Text1, (key.shift & kShiftBit) != 0);
     // Alt with a key still reaches the system (Alt+F4 closes the window). Every other key
     // stops here: the box holds no typed text, and the Menu key opens no menu over it.
-    if (tabMovesOn || modifier || (key.shift & 4) != 0) return KeyOutcome::PassedOn;
+    if (modifier || (key.shift & kAltBit) != 0) return KeyOutcome::PassedOn;
+    return KeyOutcome::Used;
+}
+
+// Enter and Space click a button on their first press, never on a repeat: Enter held on
+// Start would go on to click Exit, which takes the focus once Start is disabled.
+KeyOutcome DrillForm::buttonKey(ControlId button, const KeyPress& key) {
+    const bool modified = (key.shift & (kCtrlBit | kAltBit)) != 0;
+    if (key.code == kKeyTab && !modified) return walkFocus(button, (key.shift & kShiftBit) != 0);
+    if ((key.code != kKeyEnter && key.code != kKeySpace) || modified) return KeyOutcome::PassedOn;
+    const bool enabled = button != ControlId::Command1 || startEnabled_;
+    if (!key.repeat && enabled) platform_.click(button);
+    return KeyOutcome::Used;
+}
+
+// Tab and Shift+Tab go round the focus order, past a disabled Start, from the last control
+// back to the first: the keyboard alone always reaches every control again.
+KeyOutcome DrillForm::walkFocus(ControlId from, bool backwards) {
+    const std::size_t count = kFocusOrder.size();
+    std::size_t at = backwards ? 0 : count - 1;  // from outside the order: the first or last
+    for (std::size_t i = 0; i < count; ++i) {
+        if (kFocusOrder[i] == from) at = i;
+    }
+    for (std::size_t step = 1; step <= count; ++step) {
+        const ControlId next = kFocusOrder[(at + (backwards ? count - step : step)) % count];
+        if (next == ControlId::Command1 && !startEnabled_) continue;
+        platform_.focus(next);
+        break;
+    }
     return KeyOutcome::Used;
 }
 
@@ -109,14 +205,16 @@ bool DrillForm::timerRunning(TimerId timer) const {
 int DrillForm::comboListIndex() const { return platform_.listIndex(); }
 
 void DrillForm::setStartEnabled(bool enabled) {
-    if (!ended_) platform_.setEnabled(ControlId::Command1, enabled);
+    if (ended_) return;
+    startEnabled_ = enabled;
+    platform_.setEnabled(ControlId::Command1, enabled);
 }
 
 void DrillForm::focusKeyBox() {
     // A box keeps the keyboard: the platform may not have activated it yet when a tick
     // comes, and focusing the key box then would take the keyboard back from it. The first
     // tick after the box closes gives the key box the focus.
-    if (boxesOpen_ > 0 || ended_) return;
+    if (!openBoxes_.empty() || ended_) return;
     // An open list keeps the keyboard whoever has the focus: the letters would move through
     // it while the clock runs.
     platform_.closePopups();

@@ -27,6 +27,10 @@ public:
     // Shows the picture stretched to the control's rectangle, or nothing for none.
     virtual void setPicture(ControlId control, const bitmap::Picture* picture) = 0;
 
+    // Clicks the push button as the mouse would, Enter or Space having pressed it: the
+    // face's click comes back to the form as clicked().
+    virtual void click(ControlId button) = 0;
+
     // Combo1's chosen item, -1 for none.
     virtual int listIndex() const = 0;
     // The control that has the keyboard focus, if it is one of the window's.

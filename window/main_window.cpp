@@ -26,10 +26,9 @@
 #include "window/form_label.h"
 #include "window/input_method_off.h"
 #include "window/keys/key_box.h"
-#include "window/keys/key_hold.h"
+#include "window/keys/key_route.h"
 #include "window/picture_fit.h"
 #include "window/picture_image.h"
-#include "window/push_button.h"
 #include "window/qt_background.h"
 #include "window/qt_layout.h"
 
@@ -133,7 +132,6 @@ MainWindow::MainWindow(std::vector<std::filesystem::path> pictureFolders, QWidge
 }
 
 void MainWindow::buildControls() {
-    keyHold_ = new KeyHold(this);
     // In the table's order, which is the stacking order: each control lies in front of the
     // ones made before it in its container.
     for (const form::Control& control : form::kControls) {
@@ -156,8 +154,14 @@ void MainWindow::buildControls() {
     }
     // The list is named for screen readers by the hint above it.
     list_->setAccessibleName(QString::fromUtf8(kDurationHint));
-    for (std::size_t i = 0; i + 1 < form::kFocusOrder.size(); ++i)
-        setTabOrder(widget(form::kFocusOrder[i]), widget(form::kFocusOrder[i + 1]));
+    // The controls that take the focus are the ones keys go to.
+    keyRoute_ =
+        new KeyRoute(this, form_, [this](const QObject* object) -> std::optional<ControlId> {
+            for (const ControlId id : form::kFocusOrder) {
+                if (widget(id) == object) return id;
+            }
+            return std::nullopt;
+        });
     widget(form::kFocusOrder.front())->setFocus(Qt::OtherFocusReason);
 }
 
@@ -167,7 +171,6 @@ QWidget* MainWindow::makeControl(const form::Control& control, QWidget* containe
         case ControlKind::KeyBox:
             keyBox_ = new KeyBox(container);
             keyBox_->setAccessibleName(QString::fromUtf8(kKeyBoxName));
-            keyBox_->setJudge([this](const form::KeyPress& key) { return form_.keyDown(key); });
             return keyBox_;
         case ControlKind::Picture: {
             auto* const box = new QLabel(container);
@@ -191,11 +194,9 @@ QWidget* MainWindow::makeControl(const form::Control& control, QWidget* containe
             list_->setCurrentIndex(-1);
             return list_;
         case ControlKind::Button: {
-            auto* const button = new PushButton(text, container);
-            connect(button, &QPushButton::clicked, this, [this, id = control.id] {
-                form_.clicked(id);
-                if (form_.holdsKeys()) keyHold_->hold();
-            });
+            auto* const button = new QPushButton(text, container);
+            connect(button, &QPushButton::clicked, this,
+                    [this, id = control.id] { form_.clicked(id); });
             return button;
         }
         case ControlKind::Frame: {
@@ -209,9 +210,10 @@ QWidget* MainWindow::makeControl(const form::Control& control, QWidget* containe
     return new QWidget(container);
 }
 
-void MainWindow::timerFired(form::TimerId id) {
-    form_.timerFired(id);
-    if (!form_.holdsKeys()) keyHold_->release();
+void MainWindow::timerFired(form::TimerId id) { form_.timerFired(id); }
+
+void MainWindow::setKeymapSource(KeymapCache::Source source) {
+    keyRoute_->setKeymapSource(std::move(source));
 }
 
 void MainWindow::setText(ControlId control, std::string_view text) {
@@ -246,6 +248,10 @@ void MainWindow::setPicture(ControlId control, const bitmap::Picture* picture) {
     // it: a key's new prompt then paints no background under it.
     box->setAttribute(Qt::WA_OpaquePaintEvent, !fitted.hasAlphaChannel());
     box->setPixmap(QPixmap::fromImage(fitted));
+}
+
+void MainWindow::click(ControlId button) {
+    if (auto* const push = qobject_cast<QPushButton*>(widget(button))) push->click();
 }
 
 int MainWindow::listIndex() const { return list_->currentIndex(); }
@@ -318,10 +324,8 @@ std::string MainWindow::runInputBox(std::string_view prompt, std::string_view ti
 void MainWindow::warn(std::string_view line) { qCWarning(lcDrill).noquote() << fromUtf8(line); }
 
 void MainWindow::end() {
-    keyHold_->release();
     timer1_.stop();
     timer2_.stop();
-    keyBox_->setJudge({});
     hide();
     // Leaves every running event loop, modal boxes included. Before the loop has started
     // this does nothing, and main() looks at programEnded() instead.

@@ -17,6 +17,7 @@
 #include "form/drill_form.h"
 #include "form/form_controls.h"
 #include "form/form_platform.h"
+#include "window/keys/keymap_cache.h"
 
 class QComboBox;
 class QLabel;
@@ -24,7 +25,7 @@ class QLabel;
 namespace window {
 
 class KeyBox;
-class KeyHold;
+class KeyRoute;
 
 class MainWindow final : public QWidget, public form::FormPlatform {
 public:
@@ -39,6 +40,9 @@ public:
     // show(); afterwards programEnded() says whether the window gave up.
     void load() { form_.load(); }
     bool programEnded() const { return form_.ended(); }
+    // Where the keyboard's keymap is read from: the X server's or the Wayland compositor's,
+    // by default.
+    void setKeymapSource(KeymapCache::Source source);
 
     // form::FormPlatform. The widget's own setVisible stays callable beside the form's.
     using QWidget::setVisible;
@@ -46,6 +50,7 @@ public:
     void setEnabled(form::ControlId control, bool enabled) override;
     void setVisible(form::ControlId control, bool visible) override;
     void setPicture(form::ControlId control, const bitmap::Picture* picture) override;
+    void click(form::ControlId button) override;
     int listIndex() const override;
     std::optional<form::ControlId> focused() const override;
     void focus(form::ControlId control) override;
@@ -78,7 +83,7 @@ private:
     std::array<QWidget*, form::kControls.size()> widgets_{};
     KeyBox* keyBox_ = nullptr;
     QComboBox* list_ = nullptr;
-    KeyHold* keyHold_ = nullptr;  // keys wait from Start to the first tick
+    KeyRoute* keyRoute_ = nullptr;  // every key to the window and its boxes
     // The background under the labels a tick writes, drawn at their first repaint.
     struct BackgroundStrip {
         QRect place;

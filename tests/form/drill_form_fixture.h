@@ -41,6 +41,7 @@ protected:
         pictures.put(drill::kCorrectMarkPicture, 0xff00ff00);
         pictures.put(drill::kIncorrectMarkPicture, 0xffff0000);
         form.connect(controller);
+        platform.onClick = [this](ControlId button) { form.clicked(button); };
         form.load();
         ASSERT_FALSE(form.ended());
     }
@@ -61,12 +62,15 @@ protected:
         clock.monotonic += drill::kTick;  // the tick comes a period after the last
         form.timerFired(TimerId::Timer1);
     }
-    // A key typed: it reaches the form only where the key box has the focus. Nothing when it
-    // went elsewhere.
+    // A key typed: it goes to the control with the focus. Nothing when no control has it.
     std::optional<KeyOutcome> press(std::int16_t code, std::int16_t shift = 0,
                                     bool repeat = false) {
-        if (platform.focused() != ControlId::Text1) return std::nullopt;
-        return form.keyDown({code, shift, repeat});
+        if (!platform.focused()) return std::nullopt;
+        return form.keyDown(*platform.focused(), {code, shift, repeat});
+    }
+    std::optional<KeyOutcome> release(std::int16_t code) {
+        if (!platform.focused()) return std::nullopt;
+        return form.keyUp(*platform.focused(), code);
     }
     std::int16_t expectedKey() const { return session().expectedKey; }
 };

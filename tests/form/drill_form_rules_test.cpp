@@ -140,8 +140,9 @@ TEST_P(EndTest, NothingReachesTheDrillAfterTheEnd) {
     const std::vector<std::string> calls = platform.calls;
     form.timerFired(TimerId::Timer1);
     form.timerFired(TimerId::Timer2);
-    form.keyDown({expectedKey(), 0, false});
-    form.keyDown({drill::kKeyF12, 0, false});
+    EXPECT_EQ(form.keyDown(ControlId::Text1, {expectedKey(), 0, false}), KeyOutcome::Used);
+    EXPECT_EQ(form.keyDown(ControlId::Text1, {drill::kKeyF12, 0, false}), KeyOutcome::Used);
+    EXPECT_EQ(form.keyDown(ControlId::Command2, {drill::kKeyEnter, 0, false}), KeyOutcome::Used);
     form.clicked(ControlId::Command1);
     form.clicked(ControlId::Command2);
     form.closeRequested();
@@ -180,7 +181,6 @@ TEST_P(CloseInsideABoxTest, NothingHappensAfterTheCloseBox) {
     EXPECT_EQ(std::count(platform.calls.begin(), platform.calls.end(), "end"), 1);
     EXPECT_TRUE(platform.runningTimers.empty());
     EXPECT_FALSE(form.isClockTimerEnabled());
-    EXPECT_FALSE(form.holdsKeys());
     EXPECT_FALSE(platform.focused().has_value());
 }
 

@@ -90,6 +90,12 @@ public:
         pictures[control] =
             picture != nullptr ? std::optional<bitmap::Picture>(*picture) : std::nullopt;
     }
+    // Where a click goes, as the face's button would send it: set to the form's clicked().
+    std::function<void(ControlId)> onClick;
+    void click(ControlId button) override {
+        log("click", button);
+        if (onClick) onClick(button);
+    }
     int listIndex() const override { return listIndexValue; }
     std::optional<ControlId> focused() const override { return focusedControl; }
     void focus(ControlId control) override {

@@ -26,6 +26,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -50,6 +51,10 @@
 
 namespace {
 
+// Long enough for the first tick on a machine busy with other work; a drill that does not
+// start within it fails the figure.
+constexpr int kFirstTickWait = 10'000;  // ms
+
 constexpr QSize kPromptBox = window::toQSize(layout::kImage3.size());
 
 std::vector<std::filesystem::path> pathsOf(const QStringList& folders) {
@@ -58,21 +63,33 @@ std::vector<std::filesystem::path> pathsOf(const QStringList& folders) {
     return paths;
 }
 
+// The clock of the drills the keys are timed in: the time of day runs, so that each key
+// still draws a prompt of its own, but the drill's length never passes. However long a busy
+// machine takes over the runs, no drill reaches its time-over box, a modal box nobody would
+// close.
+class StillDrillClock final : public drill::DrillClock {
+public:
+    double timeOfDay() const override { return wall_.timeOfDay(); }
+    std::chrono::nanoseconds monotonicTime() const override { return {}; }
+
+private:
+    drill::SystemClock wall_;
+};
+
 // A drill running in a shown window, for as long as the benchmark binary runs.
 struct RunningDrill {
-    drill::SystemClock clock;
     drill::TimeSeededRandom random;
     window::MainWindow window;
-    drill::DrillController controller{window.form(), clock, random, "bench"};
+    drill::DrillController controller;
     QWidget* keyBox = nullptr;
     QLabel* prompt = nullptr;
     bool ticked = false;      // the drill's clock has ticked: the window takes keys
     QElapsedTimer startedAt;  // from just before Start was clicked
 
     // With a typed duration, the drill is "自訂…" and that answer.
-    explicit RunningDrill(const QStringList& pictureFolders = window::pictureFolders(),
-                          const QString& typedSeconds = {})
-        : window(pathsOf(pictureFolders)) {
+    RunningDrill(const drill::DrillClock& clock, const QStringList& pictureFolders,
+                 const QString& typedSeconds = {})
+        : window(pathsOf(pictureFolders)), controller(window.form(), clock, random, "bench") {
         window.form().connect(controller);
         window.load();
         window.show();
@@ -90,7 +107,7 @@ struct RunningDrill {
             ticked = true;
             loop.quit();
         });
-        QTimer::singleShot(2000, &loop, &QEventLoop::quit);
+        QTimer::singleShot(kFirstTickWait, &loop, &QEventLoop::quit);
         if (!typedSeconds.isEmpty()) {
             auto* const list =
                 window.findChild<QComboBox*>(QLatin1StringView(layout::names::kCombo1));
@@ -121,7 +138,7 @@ struct RunningDrill {
 
 void correctKeyToPicture(benchmark::State& state, RunningDrill& drill) {
     if (!drill.ticked || !drill.window.isVisible()) {
-        state.SkipWithError("the drill did not start: no tick within 2 s");
+        state.SkipWithError("the drill did not start: no tick within 10 s");
         return;
     }
     std::int64_t correctBefore = drill.controller.session().correctCount;
@@ -260,7 +277,8 @@ void largeKeyToPicture(benchmark::State& state, const LargePictures& pictures) {
         state.SkipWithError("no folder of large pictures");
         return;
     }
-    RunningDrill drill(pictures.folders());
+    const StillDrillClock clock;
+    RunningDrill drill(clock, pictures.folders());
     correctKeyToPicture(state, drill);
     if (drill.prompt->pixmap().isNull()) state.SkipWithError("the large picture was not shown");
     // A label, not a counter: the CSV reporter aborts when a counter is missing from some
@@ -276,11 +294,14 @@ void drillLength(benchmark::State& state, const LargePictures* pictures) {
         state.SkipWithError("no folder of large pictures");
         return;
     }
+    // This one measures the real length: the clock runs, and the loop below closes the box.
+    const drill::SystemClock clock;
     for (auto _ : state) {
-        RunningDrill drill(pictures != nullptr ? pictures->folders() : window::pictureFolders(),
+        RunningDrill drill(clock,
+                           pictures != nullptr ? pictures->folders() : window::pictureFolders(),
                            QStringLiteral("10"));
         if (!drill.ticked) {
-            state.SkipWithError("the drill did not start: no tick within 2 s");
+            state.SkipWithError("the drill did not start: no tick within 10 s");
             return;
         }
         QElapsedTimer sinceStart = drill.startedAt;
@@ -369,7 +390,8 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return EXIT_FAILURE;
 
-    RunningDrill drill;
+    const StillDrillClock clock;
+    RunningDrill drill(clock, window::pictureFolders());
     const FloorBitmap floor;
     const auto timed = [](benchmark::internal::Benchmark* b) {
         // Real time is the figure; CPU time counts every thread, the floor's conversion

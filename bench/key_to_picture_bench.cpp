@@ -98,12 +98,12 @@ struct RunningDrill {
         prompt = window.findChild<QLabel*>(QLatin1StringView(layout::names::kImage3));
         auto* const start =
             window.findChild<QPushButton*>(QLatin1StringView(layout::names::kCommand1));
-        auto* const clock = window.findChild<QTimer*>(QLatin1StringView(layout::names::kTimer1));
-        if (keyBox == nullptr || prompt == nullptr || start == nullptr || clock == nullptr) return;
+        auto* const timer1 = window.findChild<QTimer*>(QLatin1StringView(layout::names::kTimer1));
+        if (keyBox == nullptr || prompt == nullptr || start == nullptr || timer1 == nullptr) return;
         // From Start to the first tick the window drops every key: wait for the tick. The
         // window's own handler runs first, as it was connected first.
         QEventLoop loop;
-        QObject::connect(clock, &QTimer::timeout, &loop, [this, &loop] {
+        QObject::connect(timer1, &QTimer::timeout, &loop, [this, &loop] {
             ticked = true;
             loop.quit();
         });

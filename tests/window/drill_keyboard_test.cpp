@@ -2,14 +2,17 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// Who has the keyboard around a drill: the keys between Start and the first tick, and the
-// popups a tick closes.
+// Who has the keyboard around a drill: the keys between Start and the first tick, the popups
+// a tick closes, Tab's walk, and a box's keys.
 #include <QApplication>
 #include <QComboBox>
 #include <QContextMenuEvent>
+#include <QInputDialog>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QPushButton>
 #include <QTest>
+#include <optional>
 #include <ostream>
 
 #include "tests/window/window_fixture.h"
@@ -154,6 +157,62 @@ INSTANTIATE_TEST_SUITE_P(DuringADrill, PopupTest,
                          [](const ::testing::TestParamInfo<PopupCase>& info) {
                              return info.param.name;
                          });
+
+// Tab walks the controls round in the window's focus order, Shift+Tab back: after a drill
+// the keyboard alone goes from the key box to Start again.
+TEST_F(DrillKeyboardTest, TabWalksRoundFromTheKeyBoxToStartAfterADrill) {
+    draw_.drawRows({kRowA1});
+    open();
+    startDrill(0);
+    tick(timer1());
+    ASSERT_EQ(focus(), control<QWidget>(names::kText1));
+    press(Qt::Key_Tab);  // while the clock runs, a wrong key
+    EXPECT_EQ(wrong(), 1);
+    EXPECT_EQ(focus(), control<QWidget>(names::kText1));
+
+    const ModalAnswer timeOver([](QWidget* box) { box->close(); });
+    while (timer1().isActive()) tick(timer1());
+    ASSERT_TRUE(timeOver.answered());
+    window_->activateWindow();  // the box gone, the window system hands the window back
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window_.get()));
+    ASSERT_EQ(focus(), control<QWidget>(names::kText1));
+    for (const char* const name :
+         {names::kCommand1, names::kCommand2, names::kCombo1, names::kText1, names::kCommand1}) {
+        press(Qt::Key_Tab);
+        EXPECT_EQ(focus(), control<QWidget>(name)) << name;
+    }
+    press(Qt::Key_Tab, Qt::ShiftModifier);
+    EXPECT_EQ(focus(), control<QWidget>(names::kText1));
+    EXPECT_EQ(wrong(), 1);
+}
+
+// The Enter that closed the length box, still held, repeats and comes up in the range message
+// that box opened: neither closes it. A fresh Enter does.
+TEST_F(DrillKeyboardTest, TheKeyThatClosedABoxDoesNotCloseTheNext) {
+    open();
+    std::optional<ModalAnswer> range;
+    bool stayedOpen = false;
+    bool closedByAFreshEnter = false;
+    const ModalAnswer length([&](QWidget* box) {
+        qobject_cast<QInputDialog*>(box)->setTextValue(QStringLiteral("99999"));
+        QTest::keyPress(QApplication::focusWidget(), Qt::Key_Return);
+        range.emplace([&](QWidget* message) {
+            QKeyEvent repeat(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"),
+                             true);
+            QApplication::sendEvent(QApplication::focusWidget(), &repeat);
+            QTest::keyRelease(QApplication::focusWidget(), Qt::Key_Return);
+            stayedOpen = message->isVisible();
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            closedByAFreshEnter = !message->isVisible();
+        });
+    });
+    control<QComboBox>(names::kCombo1)->setCurrentIndex(6);
+    control<QPushButton>(names::kCommand1)->click();
+    ASSERT_TRUE(range && range->answered());
+    EXPECT_TRUE(stayedOpen);
+    EXPECT_TRUE(closedByAFreshEnter);
+    EXPECT_FALSE(timer1().isActive());
+}
 
 }  // namespace
 }  // namespace window::testing

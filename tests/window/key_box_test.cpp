@@ -43,7 +43,7 @@ TEST_F(KeyBoxTest, WithoutAKeymapALetterOfAnotherScriptCountsAsItsUsPlace) {
     draw_.drawRows({kRowQ1, kRowA1});
     open();
     // The offscreen platform offers no keymap, as Wayland does not.
-    keyBox()->setKeymapSource([] { return std::nullopt; });
+    window_->setKeymapSource([] { return std::nullopt; });
     startDrill(0);
     tick(timer1());
     ASSERT_EQ(QApplication::focusWidget(), keyBox());
@@ -60,7 +60,7 @@ TEST_F(KeyBoxTest, WithAKeymapTheLatinGroupSaysWhereEachLetterLies) {
     draw_.drawRows({kRowQ1, kRowA1});
     open();
     int reads = 0;
-    keyBox()->setKeymapSource([&reads] {
+    window_->setKeymapSource([&reads] {
         ++reads;
         return compiledKeymap("ru,us", ",dvorak");
     });
@@ -87,7 +87,7 @@ TEST_F(KeyBoxTest, AChangeTheKeymapWatchSignalsIsReadAtTheNextKey) {
     open();
     int reads = 0;
     const char* variants = "";
-    keyBox()->setKeymapSource([&] {
+    window_->setKeymapSource([&] {
         ++reads;
         return compiledKeymap("ru,us", variants);
     });
@@ -99,7 +99,7 @@ TEST_F(KeyBoxTest, AChangeTheKeymapWatchSignalsIsReadAtTheNextKey) {
 
     // Dvorak in place of US, and ч is on the X key in both: only the signal says so.
     variants = ",dvorak";
-    auto* const watch = keyBox()->findChild<KeymapWatch*>();
+    auto* const watch = window_->findChild<KeymapWatch*>();
     ASSERT_NE(watch, nullptr);
     emit watch->changed();
     type(U'ч', kXkbKeyX, XKB_KEY_Cyrillic_che);
@@ -111,7 +111,7 @@ TEST_F(KeyBoxTest, AChangeTheKeymapWatchSignalsIsReadAtTheNextKey) {
 TEST_F(KeyBoxTest, ALatinLayoutKeepsTheLetterItGives) {
     draw_.drawRows({kRowA1, kRowQ1});
     open();
-    keyBox()->setKeymapSource([] { return std::nullopt; });
+    window_->setKeymapSource([] { return std::nullopt; });
     startDrill(0);
     tick(timer1());
     // AZERTY types A on the key where US has Q.
@@ -149,7 +149,7 @@ class HeldKeyTest : public KeyBoxTest, public ::testing::WithParamInterface<Held
 TEST_P(HeldKeyTest, AHeldKeyCountsOnceAndAKeyPressedAgainCountsAgain) {
     draw_.drawRows({kRowA1});
     open();
-    keyBox()->setKeymapSource([] { return std::nullopt; });
+    window_->setKeymapSource([] { return std::nullopt; });
     startDrill(0);
     tick(timer1());
     for (const KeyStep& step : GetParam().steps) {

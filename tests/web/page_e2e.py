@@ -8,10 +8,10 @@ Chinese character: served from the built folder on localhost, driven with real k
 (the DevTools protocol's, which the page receives as trusted KeyboardEvents).
 
 Checks the controls' places against the form's table, Space on Start, a correct and a wrong
-key, Esc, F12 and its box, a key of a Russian layout, a 5-second typed drill to its
-time-over box and the results, Tab going round the window after a drill, the range message
-staying open after the Enter that raised it, the time-over box over F12's box, Exit, and
-that the console saw no error. Saves screenshots.
+key, Esc, F12 and its box, a 5-second typed drill to its time-over box and the results, Tab
+going round the window after a drill, the range message staying open after the Enter that
+raised it, the time-over box over F12's box, the keys of French, German, Dvorak and Russian
+layouts, Exit, and that the console saw no error. Saves screenshots.
 """
 
 import argparse
@@ -282,20 +282,6 @@ def drill(page, artifacts, table, scale):
     check(page.counts() == (correct, wrong + 1), f"F12 during a drill shows its box and counts one error: {page.counts()}")
     page.wait("the key box given the focus back", lambda: page.focused() == "Text1", timeout=5)
 
-    # A Russian layout: the key at A's place types ф and carries no Latin key code. It counts
-    # as A: Esc moves on until a picture of A comes, then ф scores.
-    scored = False
-    for _ in range(400):
-        correct, wrong = page.counts()
-        page.key("KeyA", "ф", 0, "ф")
-        page.wait("ф judged", lambda: page.counts() != (correct, wrong), timeout=5)
-        if page.counts()[0] == correct + 1:
-            scored = True
-            break
-        page.key("Escape", "Escape", 27)
-        page.wait("Esc judged", lambda: page.counts()[1] == wrong + 3, timeout=5)
-    check(scored, "KeyA with key 'ф' scores on a picture of A")
-
     # Exit ends the drill: the window stays, ended.
     page.driver.find_element(By.ID, "Command2").click()
     page.wait("the ended window", lambda: page.js("return document.body.dataset.state") == "ended")
@@ -409,6 +395,46 @@ def time_over_during_f12(page):
     check(not page.js("return document.getElementById('Command1').disabled"), "Start is enabled again")
 
 
+# Keys of other layouts, each at its place (code) typing its character (key), and the letter it
+# counts as: a Latin letter as itself, any other key as the letter at its place. Each key's
+# place is no answer (X, Z, a symbol) or the same letter, so its scoring tells its letter.
+LAYOUTS = [
+    ("French", "Semicolon", "m", 0, "M"),
+    ("French", "KeyZ", "W", 8, "W"),
+    ("German", "KeyZ", "y", 0, "Y"),
+    ("Dvorak", "Period", "v", 0, "V"),
+    ("Dvorak", "KeyX", "q", 0, "Q"),
+    ("Russian", "KeyA", "ф", 0, "A"),
+    ("Russian", "KeyT", "е", 0, "T"),
+]
+
+
+def layouts(page):
+    """Each layout's key is pressed on picture after picture until it scores; where it counts
+    an error, the US key of its letter must not score on that picture either."""
+    start_typed(page, "900")
+    page.wait("the first tick", lambda: page.focused() == "Text1")
+
+    def judged(press):
+        before = page.counts()
+        press()
+        page.wait("the key judged", lambda: page.counts() != before, timeout=5)
+        return page.counts()[0] > before[0]
+
+    for layout, code, key, modifiers, letter in LAYOUTS:
+        what = f"{layout}: the key at {code} typing {key!r} counts as {letter}"
+        for _ in range(300):
+            if judged(lambda: page.key(code, key, ord(letter) if key.isascii() else 0, key,
+                                       modifiers)):
+                check(True, what)
+                break
+            if judged(lambda: page.letter(letter)):
+                check(False, what + ": it counted an error on a picture of " + letter)
+                break
+            judged(lambda: page.key("Escape", "Escape", 27))
+        else:
+            check(False, what + ": no picture of it in 300")
+
 def console_errors(driver):
     return [e["message"] for e in driver.get_log("browser") if e["level"] in ("SEVERE", "ERROR")]
 
@@ -427,7 +453,7 @@ def main():
     with tempfile.TemporaryDirectory() as work_dir, chromium_session.served(args.site) as url:
         work = Path(work_dir)
         config = check_no_chinese_font(work)
-        for scale, run in ((1, "drill"), (1, "typed"), (2, "drill")):
+        for scale, run in ((1, "drill"), (1, "typed"), (1, "layouts"), (2, "drill")):
             driver = chromium_session.start_chromium(work, config, scale, run)
             try:
                 driver.get(url)
@@ -436,6 +462,8 @@ def main():
                 if page.wait("the window ready", lambda: page.js("return document.body.dataset.state") == "ready"):
                     if run == "drill":
                         drill(page, args.artifacts, table, scale)
+                    elif run == "layouts":
+                        layouts(page)
                     else:
                         typed_drill(page, args.artifacts)
                 errors = console_errors(driver)

@@ -35,8 +35,13 @@ const kKeyCodes = (() => {
   return codes;
 })();
 
-// A key as the form names it: by its place, a letter key its Latin letter whatever the layout.
-function keyCodeOf(event) { return kKeyCodes[event.code] ?? event.keyCode; }
+// A key as the form names it: a key that types a Latin letter is that letter wherever it lies
+// (AZERTY's A is A, Dvorak's O is O), any other key the key at its place on a US keyboard (a
+// Russian keyboard's ф is A, a French keyboard's & is 1).
+function keyCodeOf(event) {
+  if (/^[a-zA-Z]$/.test(event.key)) return event.key.toUpperCase().charCodeAt(0);
+  return kKeyCodes[event.code] ?? event.keyCode;
+}
 
 class PageFace {
   constructor(root, box) {

@@ -111,62 +111,48 @@ int lengthOf(std::string_view text) { return static_cast<int>(text.size()); }
 
 // The form's enums as the page names them: the kind of element it makes, the face's family,
 // CSS's alignment, the box's icon. No default: a new enumerator is a compile error here.
+// clang-format off
 const char* kindName(form::ControlKind kind) {
     switch (kind) {
-        case form::ControlKind::KeyBox:
-            return "keybox";
-        case form::ControlKind::Picture:
-            return "picture";
-        case form::ControlKind::Label:
-            return "label";
-        case form::ControlKind::List:
-            return "list";
-        case form::ControlKind::Button:
-            return "button";
-        case form::ControlKind::Frame:
-            return "frame";
+        case form::ControlKind::KeyBox: return "keybox";
+        case form::ControlKind::Picture: return "picture";
+        case form::ControlKind::Label: return "label";
+        case form::ControlKind::List: return "list";
+        case form::ControlKind::Button: return "button";
+        case form::ControlKind::Frame: return "frame";
     }
     return "label";
 }
 
 const char* familyOf(form::Face face) {
     switch (face) {
-        case form::Face::Kai:
-            return faces::kBuiltInKai.family;
-        case form::Face::Banner:
-            return faces::kBuiltInBanner.family;
-        case form::Face::Ming:
-        case form::Face::Toolkit:  // the page's list, frame and boxes are drawn in Ming too
-            return faces::kBuiltInMing.family;
+        case form::Face::Kai: return faces::kBuiltInKai.family;
+        case form::Face::Banner: return faces::kBuiltInBanner.family;
+        // The page's list, frame and boxes are drawn in Ming too.
+        case form::Face::Ming: case form::Face::Toolkit: return faces::kBuiltInMing.family;
     }
     return faces::kBuiltInMing.family;
 }
 
 const char* alignName(form::Align align) {
     switch (align) {
-        case form::Align::Left:
-            return "left";
-        case form::Align::Centre:
-            return "center";
-        case form::Align::Right:
-            return "right";
+        case form::Align::Left: return "left";
+        case form::Align::Centre: return "center";
+        case form::Align::Right: return "right";
     }
     return "left";
 }
 
 const char* iconName(drill::MessageStyle style) {
     switch (style) {
-        case drill::MessageStyle::Plain:
-            return "";
-        case drill::MessageStyle::Critical:
-            return "critical";
-        case drill::MessageStyle::Warning:
-            return "warning";
-        case drill::MessageStyle::Information:
-            return "information";
+        case drill::MessageStyle::Plain: return "";
+        case drill::MessageStyle::Critical: return "critical";
+        case drill::MessageStyle::Warning: return "warning";
+        case drill::MessageStyle::Information: return "information";
     }
     return "";
 }
+// clang-format on
 
 // The background's figures, painted by the page's canvas.
 class PagePainter final : public form::BackgroundPainter {

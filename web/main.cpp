@@ -2,18 +2,17 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The drill in a page: the form and the controller, and the events the page's script names
-// for them. The page calls web_start once the runtime is up and the faces are loaded.
+// The drill in a page: the program assembled on the page's platform, and the events the page's
+// script names for the form. The page calls web_start once the runtime is up and the faces
+// are loaded.
 #include <emscripten.h>
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
-#include "drill/build_stamp.h"
-#include "drill/drill_clock.h"
-#include "drill/drill_controller.h"
-#include "drill/random_source.h"
 #include "faces/built_in_faces.h"
+#include "form/drill_assembly.h"
 #include "form/drill_form.h"
 #include "form/picture_files.h"
 #include "web/page_platform.h"
@@ -25,11 +24,9 @@ namespace {
 constexpr char kProgramFolder[] = "/";
 
 struct Drill {
-    const drill::SystemClock clock{};
-    drill::TimeSeededRandom random;
     web::PagePlatform platform;
     form::DrillForm form{platform, form::PictureFiles(form::pictureFoldersBeside(kProgramFolder))};
-    drill::DrillController controller{form, clock, random, drill::buildStamp()};
+    form::DrillAssembly assembly{form};
 };
 
 std::unique_ptr<Drill>& theDrill() {
@@ -37,12 +34,21 @@ std::unique_ptr<Drill>& theDrill() {
     return drill;
 }
 
+form::KeyPress keyPress(int code, int shift, int ctrl, int alt, int repeat) {
+    const int bits = (shift != 0 ? form::kShiftBit : 0) | (ctrl != 0 ? form::kCtrlBit : 0) |
+                     (alt != 0 ? form::kAltBit : 0);
+    return {static_cast<std::int16_t>(code), static_cast<std::int16_t>(bits), repeat != 0};
+}
+
+// 1 when the page should do with the key what it would (the list's arrows, the browser's own
+// shortcuts), 0 when the form took it or drops it.
+int passedOn(form::KeyOutcome outcome) { return outcome == form::KeyOutcome::PassedOn ? 1 : 0; }
+
 }  // namespace
 
 extern "C" {
 
-// The built-in faces the page loads before the window is built, in the order of the form's
-// faces (Ming, Kai, Banner): one "family<TAB>file" a line.
+// The built-in faces the page loads before the window is built: one "family<TAB>file" a line.
 EMSCRIPTEN_KEEPALIVE const char* web_face_files() {
     static const std::string lines = [] {
         std::string all;
@@ -59,7 +65,8 @@ EMSCRIPTEN_KEEPALIVE const char* web_face_files() {
 EMSCRIPTEN_KEEPALIVE void web_start() {
     auto& drill = theDrill();
     drill = std::make_unique<Drill>();
-    drill->form.connect(drill->controller);
+    drill->platform.onTick(
+        [&drillForm = drill->form](form::TimerId timer) { drillForm.timerFired(timer); });
     drill->form.load();
 }
 
@@ -67,16 +74,26 @@ EMSCRIPTEN_KEEPALIVE void web_clicked(int control) {
     theDrill()->form.clicked(static_cast<form::ControlId>(control));
 }
 
-// 1 when the page should do with the key what it would (Tab moves the focus), 0 when the
-// form took it.
-EMSCRIPTEN_KEEPALIVE int web_key_down(int code, int shift, int repeat) {
-    const form::KeyPress key{static_cast<std::int16_t>(code), static_cast<std::int16_t>(shift),
-                             repeat != 0};
-    return theDrill()->form.keyDown(key) == form::KeyOutcome::PassedOn ? 1 : 0;
+// A key at the control of the window that has the focus.
+EMSCRIPTEN_KEEPALIVE int web_key_down(int control, int code, int shift, int ctrl, int alt,
+                                      int repeat) {
+    return passedOn(theDrill()->form.keyDown(static_cast<form::ControlId>(control),
+                                             keyPress(code, shift, ctrl, alt, repeat)));
 }
 
-// 1 while a key going to any control of the window is to be dropped unseen.
-EMSCRIPTEN_KEEPALIVE int web_holds_keys() { return theDrill()->form.holdsKeys() ? 1 : 0; }
+EMSCRIPTEN_KEEPALIVE int web_key_up(int control, int code) {
+    return passedOn(theDrill()->form.keyUp(static_cast<form::ControlId>(control),
+                                           static_cast<std::int16_t>(code)));
+}
+
+// A key in the box open over the window.
+EMSCRIPTEN_KEEPALIVE int web_box_key_down(int code, int shift, int ctrl, int alt, int repeat) {
+    return passedOn(theDrill()->form.boxKeyDown(keyPress(code, shift, ctrl, alt, repeat)));
+}
+
+EMSCRIPTEN_KEEPALIVE int web_box_key_up(int code) {
+    return passedOn(theDrill()->form.boxKeyUp(static_cast<std::int16_t>(code)));
+}
 
 EMSCRIPTEN_KEEPALIVE void web_timer(int timer) {
     theDrill()->form.timerFired(static_cast<form::TimerId>(timer));

@@ -14,20 +14,23 @@
 #include <vector>
 
 #include "drill/duration_list.h"
+#include "faces/built_in_faces.h"
 #include "form/background.h"
 #include "form/line_breaks.h"
 #include "layout/form1_texts.h"
 #include "web/utf16_text.h"
 
 // The page's side of each call, in face.js: the script draws, the C++ decides. Texts go as
-// UTF-8 with their length, pixels as RGBA rows.
+// UTF-8 with their length, pixels as RGBA rows, the form's enums as the page's words for them.
 // clang-format off
-EM_JS(void, page_add_control, (int id, const char* name, int kind, int x, int y, int width,
-                               int height, int inFrame, int face, double points, int bold,
-                               int align, int colour, double lineStep, int visible), {
-    CangjieFace.addControl({id, name: UTF8ToString(name), kind, x, y, width, height,
-                            inFrame: !!inFrame, face, points, bold: !!bold, align, colour,
-                            lineStep, visible: !!visible});
+EM_JS(void, page_add_control, (int id, const char* name, const char* kind, int x, int y,
+                               int width, int height, int inFrame, const char* family,
+                               double points, int bold, const char* align, int colour,
+                               double lineStep, int visible), {
+    CangjieFace.addControl({id, name: UTF8ToString(name), kind: UTF8ToString(kind), x, y, width,
+                            height, inFrame: !!inFrame, family: UTF8ToString(family), points,
+                            bold: !!bold, align: UTF8ToString(align), colour, lineStep,
+                            visible: !!visible});
 });
 EM_JS(void, page_add_list_item, (const char* text, int length), {
     CangjieFace.addListItem(UTF8ToString(text, length));
@@ -71,25 +74,23 @@ EM_JS(void, page_set_picture, (int id, const std::uint8_t* rgba, int width, int 
                                                             4 * width * height) : null,
                            width, height);
 });
+EM_JS(void, page_click, (int id), { CangjieFace.click(id); });
 EM_JS(int, page_list_index, (), { return CangjieFace.listIndex(); });
 EM_JS(int, page_focused, (), { return CangjieFace.focused(); });
 EM_JS(void, page_focus, (int id), { CangjieFace.focus(id); });
 EM_JS(void, page_close_popups, (), { CangjieFace.closePopups(); });
 EM_JS(void, page_start_timer, (int id, int period), { CangjieFace.startTimer(id, period); });
 EM_JS(void, page_stop_timer, (int id), { CangjieFace.stopTimer(id); });
-EM_ASYNC_JS(void, page_run_message_box, (const char* text, int length, int style,
-                                         const char* title, int titleLength), {
-    await CangjieFace.messageBox(UTF8ToString(text, length), style,
-                                 UTF8ToString(title, titleLength));
+EM_JS(int, page_open_box, (const char* text, int length, const char* icon, const char* title,
+                           int titleLength, int input), {
+    return CangjieFace.openBox({text: UTF8ToString(text, length), icon: UTF8ToString(icon),
+                                title: UTF8ToString(title, titleLength), input: !!input});
 });
-EM_JS(void, page_queue_message_box, (const char* text, int length, int style,
-                                     const char* title, int titleLength), {
-    CangjieFace.messageBox(UTF8ToString(text, length), style, UTF8ToString(title, titleLength));
-});
-EM_ASYNC_JS(char*, page_run_input_box, (const char* prompt, int length, const char* title,
-                                        int titleLength), {
-    const typed = await CangjieFace.inputBox(UTF8ToString(prompt, length),
-                                             UTF8ToString(title, titleLength));
+// The one call the program waits in: the box's next event, a tick (its timer) or -1 for closed.
+EM_ASYNC_JS(int, page_wait_box, (int box), { return await CangjieFace.nextInBox(box); });
+EM_JS(char*, page_take_answer, (int box), {
+    const typed = CangjieFace.takeAnswer(box);
+    if (typed === null) return 0;
     const size = lengthBytesUTF8(typed) + 1;
     const buffer = _malloc(size);
     stringToUTF8(typed, buffer, size);
@@ -107,6 +108,51 @@ namespace {
 int rgb(form::Colour colour) { return (colour.red << 16) | (colour.green << 8) | colour.blue; }
 int idOf(form::ControlId control) { return static_cast<int>(control); }
 int lengthOf(std::string_view text) { return static_cast<int>(text.size()); }
+
+// The form's enums as the page names them: the kind of element it makes, the face's family,
+// CSS's alignment, the box's icon. No default: a new enumerator is a compile error here.
+// clang-format off
+const char* kindName(form::ControlKind kind) {
+    switch (kind) {
+        case form::ControlKind::KeyBox: return "keybox";
+        case form::ControlKind::Picture: return "picture";
+        case form::ControlKind::Label: return "label";
+        case form::ControlKind::List: return "list";
+        case form::ControlKind::Button: return "button";
+        case form::ControlKind::Frame: return "frame";
+    }
+    return "label";
+}
+
+const char* familyOf(form::Face face) {
+    switch (face) {
+        case form::Face::Kai: return faces::kBuiltInKai.family;
+        case form::Face::Banner: return faces::kBuiltInBanner.family;
+        // The page's list, frame and boxes are drawn in Ming too.
+        case form::Face::Ming: case form::Face::Toolkit: return faces::kBuiltInMing.family;
+    }
+    return faces::kBuiltInMing.family;
+}
+
+const char* alignName(form::Align align) {
+    switch (align) {
+        case form::Align::Left: return "left";
+        case form::Align::Centre: return "center";
+        case form::Align::Right: return "right";
+    }
+    return "left";
+}
+
+const char* iconName(drill::MessageStyle style) {
+    switch (style) {
+        case drill::MessageStyle::Plain: return "";
+        case drill::MessageStyle::Critical: return "critical";
+        case drill::MessageStyle::Warning: return "warning";
+        case drill::MessageStyle::Information: return "information";
+    }
+    return "";
+}
+// clang-format on
 
 // The background's figures, painted by the page's canvas.
 class PagePainter final : public form::BackgroundPainter {
@@ -168,11 +214,11 @@ PagePlatform::PagePlatform() {
     PagePainter painter;
     form::paintBackground(painter);
     for (const form::Control& c : form::kControls) {
-        page_add_control(idOf(c.id), c.name, static_cast<int>(c.kind), c.rect.left, c.rect.top,
-                         c.rect.width, c.rect.height, c.inFrame ? 1 : 0,
-                         static_cast<int>(c.font.face), c.font.points, c.font.bold ? 1 : 0,
-                         static_cast<int>(c.align), c.colour ? rgb(*c.colour) : -1,
-                         c.lineStep.value_or(-1), c.visible ? 1 : 0);
+        page_add_control(idOf(c.id), c.name, kindName(c.kind), c.rect.left, c.rect.top,
+                         c.rect.width, c.rect.height, c.inFrame ? 1 : 0, familyOf(c.font.face),
+                         c.font.points, c.font.bold ? 1 : 0, alignName(c.align),
+                         c.colour ? rgb(*c.colour) : -1, c.lineStep.value_or(-1),
+                         c.visible ? 1 : 0);
         if (!c.text.empty()) setText(c.id, c.text);
     }
     for (const drill::DurationItem& item : drill::kDurationItems) {
@@ -221,6 +267,8 @@ void PagePlatform::setPicture(form::ControlId control, const bitmap::Picture* pi
                      static_cast<int>(picture->header.height));
 }
 
+void PagePlatform::click(form::ControlId button) { page_click(idOf(button)); }
+
 int PagePlatform::listIndex() const { return page_list_index(); }
 
 std::optional<form::ControlId> PagePlatform::focused() const {
@@ -241,24 +289,22 @@ void PagePlatform::stopTimer(form::TimerId timer) { page_stop_timer(static_cast<
 
 void PagePlatform::runMessageBox(std::string_view text, drill::MessageStyle style,
                                  std::string_view title) {
-    if (boxesOpen_ > 0) {
-        page_queue_message_box(text.data(), lengthOf(text), static_cast<int>(style), title.data(),
-                               lengthOf(title));
-        return;
-    }
-    ++boxesOpen_;
-    page_run_message_box(text.data(), lengthOf(text), static_cast<int>(style), title.data(),
-                         lengthOf(title));
-    --boxesOpen_;
+    waitFor(page_open_box(text.data(), lengthOf(text), iconName(style), title.data(),
+                          lengthOf(title), 0));
 }
 
 std::string PagePlatform::runInputBox(std::string_view prompt, std::string_view title) {
-    // No input box is asked for while another box is open: Start cannot be clicked then.
-    ++boxesOpen_;
-    const std::unique_ptr<char, decltype(&std::free)> typed(
-        page_run_input_box(prompt.data(), lengthOf(prompt), title.data(), lengthOf(title)),
-        &std::free);
-    --boxesOpen_;
+    return waitFor(
+        page_open_box(prompt.data(), lengthOf(prompt), "", title.data(), lengthOf(title), 1));
+}
+
+std::string PagePlatform::waitFor(int box) {
+    // The page cannot block, so the program's stack is put aside while it waits (asyncify),
+    // and one wait at a time: a box opened meanwhile is opened from inside this one's wait.
+    for (int event = page_wait_box(box); event >= 0; event = page_wait_box(box)) {
+        if (tick_) tick_(static_cast<form::TimerId>(event));
+    }
+    const std::unique_ptr<char, decltype(&std::free)> typed(page_take_answer(box), &std::free);
     return typed ? std::string(typed.get()) : std::string();
 }
 

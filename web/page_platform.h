@@ -6,6 +6,7 @@
 // which draws the controls, runs the browser's timers and shows the boxes in the page.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -19,10 +20,15 @@ public:
     // Builds the page's controls from the form's table, and paints the background.
     PagePlatform();
 
+    // Where the timers' ticks go that come while a box waits: they run inside its wait, as
+    // in a desktop's modal loop, so that a box a tick opens shows over the one open.
+    void onTick(std::function<void(form::TimerId)> tick) { tick_ = std::move(tick); }
+
     void setText(form::ControlId control, std::string_view text) override;
     void setEnabled(form::ControlId control, bool enabled) override;
     void setVisible(form::ControlId control, bool visible) override;
     void setPicture(form::ControlId control, const bitmap::Picture* picture) override;
+    void click(form::ControlId button) override;
     int listIndex() const override;
     std::optional<form::ControlId> focused() const override;
     void focus(form::ControlId control) override;
@@ -36,9 +42,11 @@ public:
     void end() override;
 
 private:
-    // A page cannot wait for a box inside another box's wait (the C++ stack waits once);
-    // a box asked for while one is open is shown after it, without waiting.
-    int boxesOpen_ = 0;
+    // Waits until the box is closed, running the ticks that come meanwhile; gives the text
+    // typed into an input box.
+    std::string waitFor(int box);
+
+    std::function<void(form::TimerId)> tick_;
 };
 
 }  // namespace web

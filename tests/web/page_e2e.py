@@ -8,8 +8,10 @@ Chinese character: served from the built folder on localhost, driven with real k
 (the DevTools protocol's, which the page receives as trusted KeyboardEvents).
 
 Checks the controls' places against the form's table, Space on Start, a correct and a wrong
-key, Esc, F12 and its box, a key of a Russian layout, a 5-second typed drill to its
-time-over box and the results, Exit, and that the console saw no error. Saves screenshots.
+key, Esc, F12 and its box, a 5-second typed drill to its time-over box and the results, Tab
+going round the window after a drill, the range message staying open after the Enter that
+raised it, the time-over box over F12's box, the keys of French, German, Dvorak and Russian
+layouts, Exit, and that the console saw no error. Saves screenshots.
 """
 
 import argparse
@@ -69,21 +71,30 @@ class Page:
     def focused(self):
         return self.js("return document.activeElement && document.activeElement.id")
 
+    def boxes(self):
+        """The texts of the boxes open, from the bottom one to the one on top."""
+        return self.js("""return [...document.querySelectorAll('dialog.box[open]')]
+            .map(d => d.querySelector('.box-text').textContent)""")
+
     def box_open(self):
-        return self.js("return document.getElementById('box').open")
+        return bool(self.boxes())
 
     def box_text(self):
-        return self.js("return document.querySelector('#box .box-text').textContent")
+        return (self.boxes() or [""])[-1]
+
+    def box_field(self):
+        return self.driver.find_element(By.CSS_SELECTOR, "dialog.box[open] .box-input")
 
     def visible(self, name):
         return self.js("return !document.getElementById(arguments[0]).classList.contains('hidden')",
                        name)
 
-    def key(self, code, key, vk, text=""):
-        """One press and release of a key at its place (code), as the layout names it (key)."""
+    def key(self, code, key, vk, text="", modifiers=0):
+        """One press and release of a key at its place (code), as the layout names it (key):
+        with a text, the browser sends its character too (keypress)."""
         for kind in ("keyDown" if text else "rawKeyDown", "keyUp"):
             params = {"type": kind, "code": code, "key": key, "windowsVirtualKeyCode": vk,
-                      "nativeVirtualKeyCode": vk}
+                      "nativeVirtualKeyCode": vk, "modifiers": modifiers}
             if text and kind == "keyDown":
                 params.update(text=text, unmodifiedText=text)
             self.driver.execute_cdp_cmd("Input.dispatchKeyEvent", params)
@@ -226,8 +237,16 @@ def drill(page, artifacts, table, scale):
     check(on_exit == "Command2" and page.focused() == "Command1",
           f"Tab moves from Start to Exit, Shift+Tab back: {on_exit}, {page.focused()}")
 
-    # A double Space on Start: the second comes before the first tick, with the focus on
-    # Exit, and is dropped.
+    # The marks are hidden again at the end of the mark timer's period: each showing is
+    # recorded as it happens, from the start on.
+    page.js("""window.marksShown = [];
+        const watch = new MutationObserver(changes => { for (const c of changes)
+            if (!c.target.classList.contains('hidden')) window.marksShown.push(c.target.id); });
+        for (const id of ['Image1', 'Image2'])
+            watch.observe(document.getElementById(id), {attributes: true, attributeFilter: ['class']});""")
+    # A double Space on Start clicks it once: a second Space before the first tick is
+    # dropped, one after it (the first picture may take longer than the tick's tenth of a
+    # second to come, and the test's keys wait for it) is a wrong key of the drill.
     page.key("Space", " ", 32, " ")
     page.key("Space", " ", 32, " ")
     started = page.wait("the first tick", lambda: page.text("Label1").startswith("正確"))
@@ -237,13 +256,6 @@ def drill(page, artifacts, table, scale):
     check(page.js("return document.getElementById('Command1').disabled"), "Start is disabled during the drill")
     check(page.picture() != "", "a prompt is shown")
 
-    # The marks are hidden again at the end of the mark timer's period: each showing is
-    # recorded as it happens.
-    page.js("""window.marksShown = [];
-        const watch = new MutationObserver(changes => { for (const c of changes)
-            if (!c.target.classList.contains('hidden')) window.marksShown.push(c.target.id); });
-        for (const id of ['Image1', 'Image2'])
-            watch.observe(document.getElementById(id), {attributes: true, attributeFilter: ['class']});""")
     letter, misses, counts = find_correct_letter(page)
     check(letter is not None, f"the picture's letter ({letter}) scores one, {misses} wrong keys one error each: {counts}")
     shown = page.js("return window.marksShown")
@@ -270,20 +282,6 @@ def drill(page, artifacts, table, scale):
     check(page.counts() == (correct, wrong + 1), f"F12 during a drill shows its box and counts one error: {page.counts()}")
     page.wait("the key box given the focus back", lambda: page.focused() == "Text1", timeout=5)
 
-    # A Russian layout: the key at A's place types ф and carries no Latin key code. It counts
-    # as A: Esc moves on until a picture of A comes, then ф scores.
-    scored = False
-    for _ in range(400):
-        correct, wrong = page.counts()
-        page.key("KeyA", "ф", 0, "ф")
-        page.wait("ф judged", lambda: page.counts() != (correct, wrong), timeout=5)
-        if page.counts()[0] == correct + 1:
-            scored = True
-            break
-        page.key("Escape", "Escape", 27)
-        page.wait("Esc judged", lambda: page.counts()[1] == wrong + 3, timeout=5)
-    check(scored, "KeyA with key 'ф' scores on a picture of A")
-
     # Exit ends the drill: the window stays, ended.
     page.driver.find_element(By.ID, "Command2").click()
     page.wait("the ended window", lambda: page.js("return document.body.dataset.state") == "ended")
@@ -303,7 +301,7 @@ def typed_drill(page, artifacts):
     page.driver.find_element(By.ID, "Command1").click()
     page.wait("the length box", page.box_open)
     check("秒" in page.box_text(), f"the length box asks for seconds: {page.box_text()!r}")
-    field = page.driver.find_element(By.CSS_SELECTOR, "#box .box-input")
+    field = page.box_field()
     field.send_keys("5")
     field.send_keys(Keys.ENTER)
     page.wait("the first tick", lambda: page.text("Label3").startswith("時間"))
@@ -323,24 +321,119 @@ def typed_drill(page, artifacts):
           "offline, the drill ran to its results and asked for nothing")
     page.driver.find_element(By.ID, "Form1").screenshot(str(artifacts / "page-results.png"))
 
-    # The drill runs out while F12's box is open: the time-over box comes once it is closed.
+    tab_round(page)
+    range_message(page)
+    time_over_during_f12(page)
+
+
+def start_typed(page, seconds):
+    """Start with the list's last item, 自訂…, and the length typed, Enter in its box."""
+    page.js("const l = document.getElementById('Combo1'); l.selectedIndex = l.options.length - 1;")
     page.driver.find_element(By.ID, "Command1").click()
     page.wait("the length box", page.box_open)
-    field.send_keys("1")
-    field.send_keys(Keys.ENTER)
+    page.box_field().send_keys(seconds)
+    page.key("Enter", "Enter", 13, "\r")
+
+
+def tab_round(page):
+    """After a drill Tab goes round the window's controls and never leaves the page."""
+    page.wait("the key box given the focus", lambda: page.focused() == "Text1", timeout=5)
+    counts = page.counts()
+    walk = []
+    for _ in range(8):
+        page.key("Tab", "Tab", 9)
+        walk.append(page.focused())
+    order = ["Command1", "Command2", "Combo1", "Text1"]
+    check(walk == order * 2, f"after a drill Tab from the key box goes round to Start, twice: {walk}")
+    back = []
+    for _ in range(5):
+        page.key("Tab", "Tab", 9, modifiers=8)
+        back.append(page.focused())
+    check(back == ["Combo1", "Command2", "Command1", "Text1", "Combo1"],
+          f"and Shift+Tab goes round the other way, from Start to the key box: {back}")
+    check(page.counts() == counts, f"and counts nothing: {page.counts()}, not {counts}")
+
+
+def range_message(page):
+    """A length out of range typed and Enter: the range message stays until it is closed,
+    and no drill starts."""
+    start_typed(page, "99999")
+    page.wait("the range message", lambda: "3276.7" in page.box_text(), timeout=5)
+    page.driver.execute_script("return new Promise(r => setTimeout(r, 500))")
+    check(page.boxes() and "3276.7" in page.box_text(),
+          f"the range message stays open after the Enter that raised it: {page.boxes()}")
+    page.key("Enter", "Enter", 13, "\r")
+    page.wait("the range message closed", lambda: not page.box_open(), timeout=5)
+    page.driver.execute_script("return new Promise(r => setTimeout(r, 300))")
+    check(not page.js("return document.getElementById('Command1').disabled") and
+          page.number("Label7") == 5, "a second Enter closes it, and no drill started")
+
+
+def time_over_during_f12(page):
+    """The drill runs out while F12's box is open: the time-over box shows over it at once,
+    and the results are filled once the time-over box is closed, F12's box still open."""
+    results = page.text("Label7")
+    start_typed(page, "1")
     page.wait("the first tick", lambda: page.focused() == "Text1")
     page.key("F12", "F12", 123)
     page.wait("the information box", page.box_open)
-    page.wait("the drill run out", lambda: page.number("Label3") == 0)
-    check("Program Last Modified" in page.box_text(),
-          "the information box stays while the drill runs out")
+    two = page.wait("the time-over box over it", lambda: len(page.boxes()) == 2, timeout=10)
+    boxes = page.boxes()
+    check(two and "Program Last Modified" in boxes[0] and "TIME OVER" in boxes[-1],
+          f"the time-over box shows on top of F12's box at once: {boxes}")
+    check(page.text("Label7") == results and
+          page.js("return document.getElementById('Command1').disabled"),
+          f"the results and Start wait for the time-over box: {page.text('Label7')}")
+    page.driver.save_screenshot(str(page.artifacts / "page-time-over-f12.png"))
     page.key("Enter", "Enter", 13, "\r")
-    page.wait("the time-over box after it", lambda: "TIME OVER" in page.box_text())
+    page.wait("the results", lambda: page.number("Label7") == 1)
+    boxes = page.boxes()
+    check(page.number("Label7") == 1 and len(boxes) == 1 and "Program Last Modified" in boxes[0],
+          f"closed, the results are filled and F12's box stays: {page.text('Label7')}, {boxes}")
     page.key("Enter", "Enter", 13, "\r")
-    page.wait("the results", lambda: page.number("Label7") == 1 and not page.box_open())
-    check(page.number("Label7") == 1 and not page.box_open(),
-          f"then the time-over box, and the results: {page.text('Label7')}")
+    page.wait("F12's box closed", lambda: not page.box_open())
+    check(not page.js("return document.getElementById('Command1').disabled"), "Start is enabled again")
 
+
+# Keys of other layouts, each at its place (code) typing its character (key), and the letter it
+# counts as: a Latin letter as itself, any other key as the letter at its place. Each key's
+# place is no answer (X, Z, a symbol) or the same letter, so its scoring tells its letter.
+LAYOUTS = [
+    ("French", "Semicolon", "m", 0, "M"),
+    ("French", "KeyZ", "W", 8, "W"),
+    ("German", "KeyZ", "y", 0, "Y"),
+    ("Dvorak", "Period", "v", 0, "V"),
+    ("Dvorak", "KeyX", "q", 0, "Q"),
+    ("Russian", "KeyA", "ф", 0, "A"),
+    ("Russian", "KeyT", "е", 0, "T"),
+]
+
+
+def layouts(page):
+    """Each layout's key is pressed on picture after picture until it scores; where it counts
+    an error, the US key of its letter must not score on that picture either."""
+    start_typed(page, "900")
+    page.wait("the first tick", lambda: page.focused() == "Text1")
+
+    def judged(press):
+        before = page.counts()
+        press()
+        page.wait("the key judged", lambda: page.counts() != before, timeout=5)
+        return page.counts()[0] > before[0]
+
+    for layout, code, key, modifiers, letter in LAYOUTS:
+        what = f"{layout}: the key at {code} typing {key!r} counts as {letter}"
+        for _ in range(300):
+            if judged(lambda: page.key(code, key, ord(letter) if key.isascii() else 0, key,
+                                       modifiers)):
+                check(True, what)
+                break
+            if judged(lambda: page.letter(letter)):
+                check(False, what + ": it counted an error on a picture of " + letter)
+                break
+            judged(lambda: page.key("Escape", "Escape", 27))
+        else:
+            check(False, what + ": no picture of it in 300")
 
 def console_errors(driver):
     return [e["message"] for e in driver.get_log("browser") if e["level"] in ("SEVERE", "ERROR")]
@@ -360,14 +453,17 @@ def main():
     with tempfile.TemporaryDirectory() as work_dir, chromium_session.served(args.site) as url:
         work = Path(work_dir)
         config = check_no_chinese_font(work)
-        for scale, run in ((1, "drill"), (1, "typed"), (2, "drill")):
+        for scale, run in ((1, "drill"), (1, "typed"), (1, "layouts"), (2, "drill")):
             driver = chromium_session.start_chromium(work, config, scale, run)
             try:
                 driver.get(url)
                 page = Page(driver)
+                page.artifacts = args.artifacts
                 if page.wait("the window ready", lambda: page.js("return document.body.dataset.state") == "ready"):
                     if run == "drill":
                         drill(page, args.artifacts, table, scale)
+                    elif run == "layouts":
+                        layouts(page)
                     else:
                         typed_drill(page, args.artifacts)
                 errors = console_errors(driver)

@@ -8,16 +8,12 @@
 // runs and what a box says are the form's.
 'use strict';
 
-// The form's kinds of control and faces, in the order of their enums (form/form_controls.h).
-const Kind = Object.freeze({ KeyBox: 0, Picture: 1, Label: 2, List: 3, Button: 4, Frame: 5 });
-const FaceIndex = Object.freeze({ Ming: 0, Kai: 1, Banner: 2, Toolkit: 3 });
-const Align = ['left', 'center', 'right'];
-const MessageIcon = { 16: '\u2716', 48: '\u26a0', 64: '\u2139' };
+// The boxes' icons by the words the program names them with.
+const MessageIcon = { critical: '\u2716', warning: '\u26a0', information: '\u2139' };
 const kPointsToPixels = 96 / 72;
 
-// A key by its place on the keyboard (KeyboardEvent.code) as the Windows virtual-key code
-// of that place on a US keyboard, which the form reads: a letter key is its Latin letter
-// whatever the layout in use.
+// A key's place on the keyboard (KeyboardEvent.code) as the Windows virtual-key code of that
+// place on a US keyboard, which the form reads keys by.
 const kKeyCodes = (() => {
   const codes = {
     Backspace: 8, Tab: 9, Enter: 13, NumpadEnter: 13, ShiftLeft: 16, ShiftRight: 16,
@@ -39,33 +35,38 @@ const kKeyCodes = (() => {
   return codes;
 })();
 
+// A key as the form names it: a key that types a Latin letter is that letter wherever it lies
+// (AZERTY's A is A, Dvorak's O is O), any other key the key at its place on a US keyboard (a
+// Russian keyboard's ф is A, a French keyboard's & is 1).
+function keyCodeOf(event) {
+  if (/^[a-zA-Z]$/.test(event.key)) return event.key.toUpperCase().charCodeAt(0);
+  return kKeyCodes[event.code] ?? event.keyCode;
+}
+
 class PageFace {
   constructor(root, box) {
     this.root = root;
     this.box = box;
     this.controls = new Map();  // id -> { row, element, text }
-    this.families = [];         // by the form's Face
     this.timers = new Map();
-    this.boxes = Promise.resolve();
-    this.boxesShown = 0;
+    this.boxes = new Map();  // id -> { dialog, closed, answer }, the innermost last
+    this.lastBox = 0;
+    this.ticks = [];         // timers' ticks for the wait of the box open
+    this.waiting = null;     // the program's wait in a box: { id, resolve }
     this.focusOrder = [];
-    this.buttons = { ok: '', cancel: '' };
-    this.heldKeyUps = new Set();
     this.measurer = document.createElement('canvas').getContext('2d');
     this.background = null;
   }
 
   // Font of a control as CSS writes it.
   font(row) {
-    const face = row.face === FaceIndex.Toolkit ? FaceIndex.Ming : row.face;
     const px = row.points * kPointsToPixels;
-    return `${row.bold ? 'bold ' : ''}${px}px "${this.families[face]}", sans-serif`;
+    return `${row.bold ? 'bold ' : ''}${px}px "${row.family}", sans-serif`;
   }
 
   // The window and its background canvas, at the form's size.
   setWindow(width, height, caption, ok, cancel) {
     document.title = caption;
-    this.buttons = { ok, cancel };
     this.box.querySelector('.box-ok').textContent = ok;
     this.box.querySelector('.box-cancel').textContent = cancel;
     this.root.style.width = `${width}px`;
@@ -83,7 +84,7 @@ class PageFace {
     element.dataset.name = row.name;
     Object.assign(element.style, {
       left: `${row.x}px`, top: `${row.y}px`, width: `${row.width}px`,
-      height: `${row.height}px`, font: this.font(row), textAlign: Align[row.align],
+      height: `${row.height}px`, font: this.font(row), textAlign: row.align,
     });
     if (row.colour >= 0) element.style.color = `#${row.colour.toString(16).padStart(6, '0')}`;
     if (row.lineStep > 0) element.style.lineHeight = `${row.lineStep}em`;
@@ -95,36 +96,35 @@ class PageFace {
 
   makeElement(row) {
     switch (row.kind) {
-      case Kind.KeyBox: {
+      case 'keybox': {
         // Not a text field: nothing is typed into it, and no input method composes there.
         const box = document.createElement('div');
         box.className = 'keybox';
         box.tabIndex = -1;
-        box.addEventListener('keydown', (event) => this.keyDown(event));
         return box;
       }
-      case Kind.Picture: {
+      case 'picture': {
         const canvas = document.createElement('canvas');
         canvas.className = 'picture';
         canvas.width = 0;
         canvas.height = 0;
         return canvas;
       }
-      case Kind.List: {
+      case 'list': {
         const list = document.createElement('select');
         list.className = 'list';
         list.tabIndex = -1;
         return list;
       }
-      case Kind.Button: {
+      case 'button': {
         const button = document.createElement('button');
         button.type = 'button';
         button.className = 'button';
         button.tabIndex = -1;
-        button.addEventListener('click', () => this.call('_web_clicked', row.id));
+        button.addEventListener('click', () => Module._web_clicked(row.id));
         return button;
       }
-      case Kind.Frame: {
+      case 'frame': {
         const frame = document.createElement('div');
         frame.className = 'frame';
         const title = document.createElement('span');
@@ -144,7 +144,7 @@ class PageFace {
   element(id) { return this.controls.get(id).element; }
 
   addListItem(text) {
-    const list = [...this.controls.values()].find((c) => c.row.kind === Kind.List).element;
+    const list = [...this.controls.values()].find((c) => c.row.kind === 'list').element;
     list.append(new Option(text));
     list.selectedIndex = -1;  // the list starts with nothing chosen
   }
@@ -168,9 +168,9 @@ class PageFace {
     const control = this.controls.get(id);
     control.text = text;
     switch (control.row.kind) {
-      case Kind.Frame: control.element.firstChild.textContent = text; break;
-      case Kind.KeyBox: control.element.setAttribute('aria-label', text); break;
-      case Kind.List: break;
+      case 'frame': control.element.firstChild.textContent = text; break;
+      case 'keybox': control.element.setAttribute('aria-label', text); break;
+      case 'list': break;
       default: control.element.textContent = text;
     }
   }
@@ -193,8 +193,13 @@ class PageFace {
     }
   }
 
+  // As the mouse would click it, once the program's call that asks for it has returned: the
+  // click runs the program again, and its stack cannot be put aside from inside another call
+  // (a click that opens a box waits in it).
+  click(id) { queueMicrotask(() => this.element(id).click()); }
+
   listIndex() {
-    return [...this.controls.values()].find((c) => c.row.kind === Kind.List).element
+    return [...this.controls.values()].find((c) => c.row.kind === 'list').element
       .selectedIndex;
   }
 
@@ -215,7 +220,7 @@ class PageFace {
 
   startTimer(id, period) {
     this.stopTimer(id);
-    this.timers.set(id, setInterval(() => this.call('_web_timer', id), period));
+    this.timers.set(id, setInterval(() => this.tick(id), period));
   }
 
   stopTimer(id) {
@@ -223,46 +228,79 @@ class PageFace {
     this.timers.delete(id);
   }
 
-  // A box over the window, modal in the page; a box asked for while one shows comes after it.
-  // Resolves with the text typed (input box), or with null once closed.
-  showBox({ text, style = 0, title, input = false }) {
-    const shown = this.boxes.then(() => new Promise((resolve) => {
-      const box = this.box;
-      box.querySelector('.box-title').textContent = title;
-      box.querySelector('.box-text').textContent = text;
-      box.querySelector('.box-icon').textContent = MessageIcon[style] || '';
-      const field = box.querySelector('.box-input');
-      const ok = box.querySelector('.box-ok');
-      const cancel = box.querySelector('.box-cancel');
-      field.value = '';
-      field.classList.toggle('hidden', !input);
-      cancel.classList.toggle('hidden', !input);
-      ok.textContent = this.buttons.ok;
-      cancel.textContent = this.buttons.cancel;
-      const finish = (answer) => {
-        ok.onclick = cancel.onclick = field.onkeydown = box.oncancel = null;
-        box.close();
-        --this.boxesShown;
-        document.body.dataset.box = this.boxesShown > 0 ? 'open' : '';
-        resolve(answer);
-      };
-      ok.onclick = () => finish(input ? field.value : null);
-      cancel.onclick = () => finish(input ? '' : null);
-      box.oncancel = (event) => { event.preventDefault(); finish(input ? '' : null); };
-      field.onkeydown = (event) => {
-        if (event.key === 'Enter' && !event.isComposing) finish(field.value);
-      };
-      ++this.boxesShown;
-      document.body.dataset.box = 'open';
-      box.showModal();
-      (input ? field : ok).focus();
-    }));
-    this.boxes = shown;
-    return shown;
+  // A tick goes to the program at once, unless it waits in a box: then to that wait, which
+  // runs it inside, as a desktop's modal loop would, so that a box it opens shows on top.
+  tick(id) {
+    if (this.boxes.size === 0) {
+      Module._web_timer(id);
+      return;
+    }
+    if (!this.ticks.includes(id)) this.ticks.push(id);
+    this.wake();
   }
 
-  messageBox(text, style, title) { return this.showBox({ text, style, title }); }
-  inputBox(text, title) { return this.showBox({ text, title, input: true }); }
+  // A box over the window and any box under it, modal in the page, made from the page's
+  // pattern (#box); gives its id for the program's wait.
+  openBox({ text, icon, title, input }) {
+    const dialog = this.box.cloneNode(true);
+    dialog.removeAttribute('id');
+    const part = (name) => dialog.querySelector(`.box-${name}`);
+    part('title').textContent = title;
+    part('text').textContent = text;
+    part('icon').textContent = MessageIcon[icon] || '';
+    const field = part('input');
+    field.classList.toggle('hidden', !input);
+    part('cancel').classList.toggle('hidden', !input);
+    const box = { dialog, closed: false, answer: null };
+    const finish = (answer) => {
+      if (box.closed) return;
+      Object.assign(box, { closed: true, answer });
+      dialog.close();
+      dialog.remove();
+      const open = [...this.boxes.values()].some((b) => !b.closed);
+      document.body.dataset.box = open ? 'open' : '';
+      this.wake();
+    };
+    part('ok').onclick = () => finish(input ? field.value : null);
+    part('cancel').onclick = () => finish(input ? '' : null);
+    dialog.oncancel = (event) => { event.preventDefault(); finish(input ? '' : null); };
+    // Enter takes the text as the OK button would, unless the form dropped the key.
+    field.onkeydown = (event) => {
+      if (event.key === 'Enter' && !event.isComposing && !event.defaultPrevented) {
+        finish(field.value);
+      }
+    };
+    for (const type of ['keydown', 'keypress', 'keyup']) {
+      dialog.addEventListener(type, (event) => this.boxKey(event), true);
+    }
+    this.boxes.set(++this.lastBox, box);
+    document.body.append(dialog);
+    document.body.dataset.box = 'open';
+    dialog.showModal();
+    (input ? field : part('ok')).focus();
+    return this.lastBox;
+  }
+
+  // What the program waiting in the box hears next: a tick (its timer) or -1, closed.
+  nextInBox(id) {
+    return new Promise((resolve) => {
+      this.waiting = { id, resolve };
+      this.wake();
+    });
+  }
+
+  wake() {
+    const waiting = this.waiting;
+    if (!waiting || (this.ticks.length === 0 && !this.boxes.get(waiting.id).closed)) return;
+    this.waiting = null;
+    waiting.resolve(this.ticks.length > 0 ? this.ticks.shift() : -1);
+  }
+
+  takeAnswer(id) {
+    const { answer } = this.boxes.get(id);
+    this.boxes.delete(id);
+    return answer;
+  }
 
   // The program has ended: a page cannot close itself, so the window stays as it was and
   // takes nothing more.
@@ -273,33 +311,29 @@ class PageFace {
     document.body.dataset.state = 'ended';
   }
 
-  // Calls the program; once it has ended, the form itself lets nothing more through.
-  call(name, ...args) { return Module[name](...args); }
-
-  keyDown(event) {
-    const code = kKeyCodes[event.code] ?? event.keyCode;
-    const shift = (event.shiftKey ? 1 : 0) | (event.ctrlKey ? 2 : 0) | (event.altKey ? 4 : 0);
-    const boxesBefore = this.boxesShown;
-    const passedOn = this.call('_web_key_down', code, shift, event.repeat ? 1 : 0) === 1;
-    // A key the form took does nothing else: F12 opens no tools, Space scrolls nothing. A
-    // key that opened a box was taken, whatever the waiting call returned.
-    if (!passedOn || this.boxesShown !== boxesBefore) event.preventDefault();
+  // Every key to a control of the window goes to the form before the page acts on it: down,
+  // up, and the character the browser sends after a key going down (keypress), as a repeat
+  // of it. A key the form uses does nothing more: F12 opens no tools, Space scrolls nothing.
+  windowKey(event) {
+    const at = this.focused();
+    if (at < 0) return;
+    const code = keyCodeOf(event);
+    const passedOn = event.type === 'keyup'
+      ? Module._web_key_up(at, code)
+      : Module._web_key_down(at, code, event.shiftKey, event.ctrlKey, event.altKey,
+                             event.repeat || event.type === 'keypress');
+    // A key that opened a box was used, whatever the call put aside in it returned.
+    if (passedOn !== 1 || this.boxes.size > 0) event.preventDefault();
   }
 
-  // From Start to the first tick the form drops every key to the window's controls; the
-  // key's release goes with it, or a button would take Space's release as a click.
-  holdKeys() {
-    this.root.addEventListener('keydown', (event) => {
-      if (this.call('_web_holds_keys') !== 1) return;
-      event.preventDefault();
-      event.stopImmediatePropagation();
-      this.heldKeyUps.add(event.code);
-    }, true);
-    this.root.addEventListener('keyup', (event) => {
-      if (!this.heldKeyUps.delete(event.code)) return;
-      event.preventDefault();
-      event.stopImmediatePropagation();
-    }, true);
+  // A key in the box on top: the form keeps a key that went down elsewhere from it.
+  boxKey(event) {
+    const code = keyCodeOf(event);
+    const passedOn = event.type === 'keyup'
+      ? Module._web_box_key_up(code)
+      : Module._web_box_key_down(code, event.shiftKey, event.ctrlKey, event.altKey,
+                                 event.repeat || event.type === 'keypress');
+    if (passedOn !== 1) event.preventDefault();
   }
 
   async start() {
@@ -307,7 +341,6 @@ class PageFace {
     performance.mark('drill-runtime');
     const lines = (pointer) => UTF8ToString(Module[pointer]()).split('\n').filter(Boolean);
     const faces = lines('_web_face_files').map((line) => line.split('\t'));
-    this.families = faces.map(([family]) => family);
     // The pictures are in the program's file system already (cangjie-drill.data).
     const fonts = faces.map(async ([family, file]) => {
       const font = new FontFace(family, `url(faces/${encodeURIComponent(file)})`);
@@ -315,7 +348,9 @@ class PageFace {
     });
     await Promise.all(fonts);
     performance.mark('drill-faces');
-    this.holdKeys();
+    for (const type of ['keydown', 'keypress', 'keyup']) {
+      this.root.addEventListener(type, (event) => this.windowKey(event), true);
+    }
     Module._web_start();
     performance.mark('drill-built');
     if (Module._web_ended() === 1) return;

@@ -97,6 +97,12 @@ struct Control {
     // for, which would push the credit's second line below its fixed height.
     std::optional<double> lineStep;
     bool visible = true;  // when the window opens
+    // For screen readers, beside the role each face gives the kind: the name where the
+    // control has no text of its own to name it, a description, and whether a change of its
+    // text is announced as it happens (politely, after what is being read).
+    std::string_view accessibleName = {};
+    std::string_view description = {};
+    bool announced = false;
 };
 
 namespace names = layout::names;
@@ -108,27 +114,27 @@ namespace texts = window;
 // One control a row, its fields in the order of the struct.
 // clang-format off
 inline constexpr std::array kControls{
-    Control{ControlId::Text1, names::kText1, ControlKind::KeyBox, layout::kText1, false, "", kToolkitFont, Align::Left, {}, {}},
-    Control{ControlId::Image3, names::kImage3, ControlKind::Picture, layout::kImage3, false, "", kToolkitFont, Align::Left, {}, {}},
+    Control{ControlId::Text1, names::kText1, ControlKind::KeyBox, layout::kText1, false, "", kToolkitFont, Align::Left, {}, {}, true, texts::kKeyBoxName, texts::kEscHint},
+    Control{ControlId::Image3, names::kImage3, ControlKind::Picture, layout::kImage3, false, "", kToolkitFont, Align::Left, {}, {}, true, texts::kPromptPictureName},
     Control{ControlId::Label8_2, names::kLabel8_2, ControlKind::Label, layout::kBannerTitle, false, texts::kBannerTitle, kBannerFont, Align::Centre, kBlack, {}},
     Control{ControlId::Label8_0, names::kLabel8_0, ControlKind::Label, layout::kBannerName, false, texts::kBannerName, kBannerFont, Align::Left, kBlack, {}},
     Control{ControlId::Label8_1, names::kLabel8_1, ControlKind::Label, layout::kCredit, false, texts::kCreditLine, kBannerFont, Align::Right, kBlack, 1.0},
     Control{ControlId::Label9_1, names::kLabel9_1, ControlKind::Label, layout::kEscHint, false, texts::kEscHint, kHintFont, Align::Right, kBlack, {}},
     Control{ControlId::Label9_0, names::kLabel9_0, ControlKind::Label, layout::kDurationHint, false, texts::kDurationHint, kHintFont, Align::Left, kBlack, {}},
-    Control{ControlId::Combo1, names::kCombo1, ControlKind::List, layout::kCombo1, false, "", kToolkitFont, Align::Left, {}, {}},
+    Control{ControlId::Combo1, names::kCombo1, ControlKind::List, layout::kCombo1, false, "", kToolkitFont, Align::Left, {}, {}, true, texts::kDurationHint},
     Control{ControlId::Command1, names::kCommand1, ControlKind::Button, layout::kCommand1, false, texts::kStartText, kCounterFont, Align::Centre, {}, {}},
     Control{ControlId::Command2, names::kCommand2, ControlKind::Button, layout::kCommand2, false, texts::kExitText, kCounterFont, Align::Centre, {}, {}},
-    Control{ControlId::Label1, names::kLabel1, ControlKind::Label, layout::kLabel1, false, texts::kLiveLabelText, kCounterFont, Align::Left, {}, {}},
-    Control{ControlId::Label2, names::kLabel2, ControlKind::Label, layout::kLabel2, false, texts::kLiveLabelText, kCounterFont, Align::Left, {}, {}},
-    Control{ControlId::Label3, names::kLabel3, ControlKind::Label, layout::kLabel3, false, texts::kLiveLabelText, kCounterFont, Align::Left, {}, {}},
+    Control{ControlId::Label1, names::kLabel1, ControlKind::Label, layout::kLabel1, false, texts::kLiveLabelText, kCounterFont, Align::Left, {}, {}, true, {}, {}, true},
+    Control{ControlId::Label2, names::kLabel2, ControlKind::Label, layout::kLabel2, false, texts::kLiveLabelText, kCounterFont, Align::Left, {}, {}, true, {}, {}, true},
+    Control{ControlId::Label3, names::kLabel3, ControlKind::Label, layout::kLabel3, false, texts::kLiveLabelText, kCounterFont, Align::Left, {}, {}, true, {}, {}, true},
     Control{ControlId::Frame2, names::kFrame2, ControlKind::Frame, layout::kFrame2, false, texts::kResultsTitle, kToolkitFont, Align::Left, {}, {}},
-    Control{ControlId::Label4, names::kLabel4, ControlKind::Label, layout::kLabel4, true, drill::kResultCorrectCaption, kCounterFont, Align::Left, {}, {}},
-    Control{ControlId::Label5, names::kLabel5, ControlKind::Label, layout::kLabel5, true, drill::kResultWrongCaption, kCounterFont, Align::Left, {}, {}},
-    Control{ControlId::Label6, names::kLabel6, ControlKind::Label, layout::kLabel6, true, drill::kResultSpeedCaption, kCounterFont, Align::Left, {}, {}},
-    Control{ControlId::Label7, names::kLabel7, ControlKind::Label, layout::kLabel7, true, drill::kResultTimeCaption, kCounterFont, Align::Left, {}, {}},
-    Control{ControlId::PromptNotice, names::kPromptNotice, ControlKind::Label, layout::kPromptNotice, false, "", kHintFont, Align::Centre, kWhite, {}, false},
-    Control{ControlId::Image2, names::kImage2, ControlKind::Picture, layout::kMark, false, "", kToolkitFont, Align::Left, {}, {}},
-    Control{ControlId::Image1, names::kImage1, ControlKind::Picture, layout::kMark, false, "", kToolkitFont, Align::Left, {}, {}},
+    Control{ControlId::Label4, names::kLabel4, ControlKind::Label, layout::kLabel4, true, drill::kResultCorrectCaption, kCounterFont, Align::Left, {}, {}, true, {}, {}, true},
+    Control{ControlId::Label5, names::kLabel5, ControlKind::Label, layout::kLabel5, true, drill::kResultWrongCaption, kCounterFont, Align::Left, {}, {}, true, {}, {}, true},
+    Control{ControlId::Label6, names::kLabel6, ControlKind::Label, layout::kLabel6, true, drill::kResultSpeedCaption, kCounterFont, Align::Left, {}, {}, true, {}, {}, true},
+    Control{ControlId::Label7, names::kLabel7, ControlKind::Label, layout::kLabel7, true, drill::kResultTimeCaption, kCounterFont, Align::Left, {}, {}, true, {}, {}, true},
+    Control{ControlId::PromptNotice, names::kPromptNotice, ControlKind::Label, layout::kPromptNotice, false, "", kHintFont, Align::Centre, kWhite, {}, false, {}, {}, true},
+    Control{ControlId::Image2, names::kImage2, ControlKind::Picture, layout::kMark, false, "", kToolkitFont, Align::Left, {}, {}, true, texts::kWrongMarkName},
+    Control{ControlId::Image1, names::kImage1, ControlKind::Picture, layout::kMark, false, "", kToolkitFont, Align::Left, {}, {}, true, texts::kCorrectMarkName},
 };
 // clang-format on
 

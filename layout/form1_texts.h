@@ -24,7 +24,11 @@ inline constexpr char kResultsTitle[] = "成績";
 // The boxes' buttons, as a Chinese desktop writes them whatever the desktop's language.
 inline constexpr char kOkText[] = "確定";
 inline constexpr char kCancelText[] = "取消";
-// Accessible name of the hidden key box, which has no text of its own to read out.
+// What screen readers call the controls that have no text of their own to read out: the
+// hidden key box, the prompt's picture and the two marks.
 inline constexpr char kKeyBoxName[] = "按鍵";
+inline constexpr char kPromptPictureName[] = "倉頡字形";
+inline constexpr char kCorrectMarkName[] = "答對";
+inline constexpr char kWrongMarkName[] = "答錯";
 
 }  // namespace window

@@ -150,10 +150,12 @@ void MainWindow::buildControls() {
             made->setPalette(palette);
         }
         made->setVisible(control.visible);
+        if (!control.accessibleName.empty())
+            made->setAccessibleName(fromUtf8(control.accessibleName));
+        if (!control.description.empty())
+            made->setAccessibleDescription(fromUtf8(control.description));
         widgets_.at(static_cast<std::size_t>(control.id)) = made;
     }
-    // The list is named for screen readers by the hint above it.
-    list_->setAccessibleName(QString::fromUtf8(kDurationHint));
     // The controls that take the focus are the ones keys go to.
     keyRoute_ =
         new KeyRoute(this, form_, [this](const QObject* object) -> std::optional<ControlId> {
@@ -170,7 +172,6 @@ QWidget* MainWindow::makeControl(const form::Control& control, QWidget* containe
     switch (control.kind) {
         case ControlKind::KeyBox:
             keyBox_ = new KeyBox(container);
-            keyBox_->setAccessibleName(QString::fromUtf8(kKeyBoxName));
             return keyBox_;
         case ControlKind::Picture: {
             auto* const box = new QLabel(container);

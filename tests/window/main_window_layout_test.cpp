@@ -252,5 +252,26 @@ TEST_F(LayoutTest, ScreenReadersReadTheVisibleTexts) {
     EXPECT_EQ(combo->text(QAccessible::Name), control<QLabel>(names::kLabel9_0)->text());
 }
 
+// The controls with no text of their own are named, and the key box, which has the keyboard
+// during a drill, says what to do in it.
+TEST_F(LayoutTest, ScreenReadersNameTheControlsWithoutText) {
+    struct Named {
+        const char* control;
+        const char* name;
+        const char* description;
+    };
+    for (const Named& row :
+         {Named{names::kText1, "按鍵", "按\"Esc\"會跳至下一個倉頡字母,但每次會以錯兩個計算。"},
+          Named{names::kImage3, "倉頡字形", ""}, Named{names::kImage1, "答對", ""},
+          Named{names::kImage2, "答錯", ""}}) {
+        SCOPED_TRACE(row.control);
+        QAccessibleInterface* const accessible =
+            QAccessible::queryAccessibleInterface(control<QWidget>(row.control));
+        ASSERT_NE(accessible, nullptr);
+        EXPECT_EQ(accessible->text(QAccessible::Name), QString::fromUtf8(row.name));
+        EXPECT_EQ(accessible->text(QAccessible::Description), QString::fromUtf8(row.description));
+    }
+}
+
 }  // namespace
 }  // namespace window::testing

@@ -61,7 +61,11 @@ void DrillForm::route(Handler handler, Args... args) {
     if (!ended_ && controller_ != nullptr) (controller_->*handler)(args...);
 }
 
-void DrillForm::load() { route(&drill::DrillController::WindowLoad); }
+void DrillForm::load() {
+    route(&drill::DrillController::WindowLoad);
+    // Start has the focus when the window opens: Space or Enter starts a drill at once.
+    if (!ended_) platform_.focus(kFocusOrder.front());
+}
 
 void DrillForm::clicked(ControlId button) {
     if (button == ControlId::Command1) {

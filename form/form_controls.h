@@ -13,6 +13,8 @@
 #include <string_view>
 
 #include "drill/drill_session.h"
+#include "drill/duration_list.h"
+#include "drill/number_rules.h"
 #include "drill/texts.h"
 #include "layout/form1_layout.h"
 #include "layout/form1_names.h"
@@ -142,6 +144,16 @@ inline constexpr std::array kControls{
 // that Space or Enter starts a drill at once.
 inline constexpr std::array kFocusOrder{ControlId::Command1, ControlId::Command2, ControlId::Combo1,
                                         ControlId::Text1};
+
+// Combo1's items, top to bottom.
+inline constexpr auto kListItems = [] {
+    std::array<std::string_view, drill::kDurationItems.size()> items{};
+    for (std::size_t i = 0; i < items.size(); ++i) items[i] = drill::kDurationItems[i].label;
+    return items;
+}();
+
+// The input box takes no longer a text than the number reader reads.
+inline constexpr std::size_t kInputBoxMaxLength = drill::kTypedTextMaxLength;
 
 constexpr const Control& control(ControlId id) {
     for (const Control& c : kControls) {

@@ -28,9 +28,11 @@ constexpr bool opensLine(char32_t c) {
     return std::u32string_view(U"([{\"\u300C\u300E\uFF08").find(c) != std::u32string_view::npos;
 }
 
-// May a line break come between the two characters?
+// May a line break come between the two characters? After a path's separator too, so that
+// a folder's path wraps folder by folder.
 constexpr bool breakBetween(char32_t before, char32_t after) {
     if (before == U' ') return after != U' ';
+    if (before == U'/' || before == U'\\') return true;
     if (closesLine(after) || opensLine(before)) return false;
     return isIdeograph(before) || isIdeograph(after);
 }
@@ -39,6 +41,24 @@ template <typename Char>
 constexpr std::basic_string_view<Char> trimmedRight(std::basic_string_view<Char> line) {
     while (!line.empty() && line.back() == Char(' ')) line.remove_suffix(1);
     return line;
+}
+
+// How many code units of the text's start fit the width, at least one character; a
+// surrogate pair is never split.
+template <typename Char, typename Measure>
+std::size_t longestStartThatFits(std::basic_string_view<Char> text, double width,
+                                 const Measure& widthOf) {
+    const auto splitsPair = [&](std::size_t end) {
+        return sizeof(Char) == 2 && end < text.size() && text[end - 1] >= 0xD800 &&
+               text[end - 1] <= 0xDBFF;
+    };
+    std::size_t fits = splitsPair(1) ? 2 : 1;
+    for (std::size_t end = fits + 1; end <= text.size(); ++end) {
+        if (splitsPair(end)) continue;
+        if (widthOf(text.substr(0, end)) > width) break;
+        fits = end;
+    }
+    return fits;
 }
 
 // The lines one paragraph (a text without line feeds) takes in the given width, added to
@@ -63,8 +83,9 @@ void wrapParagraph(std::basic_string_view<Char> text, double width, const Measur
             if (widthOf(trimmedRight(text.substr(0, end))) > width) break;
             lastBreak = end;
         }
-        // Nothing fits: the first unbreakable run goes alone.
-        if (lastBreak == 0) lastBreak = end > text.size() ? text.size() : end;
+        // No break fits: a run wider than the line goes on over as many lines as it takes,
+        // cut where the line is full, rather than be cut off at the label's edge.
+        if (lastBreak == 0) lastBreak = longestStartThatFits(text, width, widthOf);
         lines.push_back(trimmedRight(text.substr(0, lastBreak)));
         text.remove_prefix(lastBreak);
         while (!text.empty() && text.front() == Char(' ')) text.remove_prefix(1);
@@ -74,7 +95,7 @@ void wrapParagraph(std::basic_string_view<Char> text, double width, const Measur
 // The lines the text takes in the given width, blanks at their ends dropped; widthOf measures
 // a piece of the text in the face it is drawn in. A line feed ends a line (the missing
 // picture's notice puts each folder on a line of its own). A run wider than the line that
-// cannot be broken goes on a line of its own (and the face cuts it off at the right).
+// cannot be broken is cut where the line is full and goes on on the next.
 template <typename Char, typename Measure>
 std::vector<std::basic_string_view<Char>> wrappedLines(std::basic_string_view<Char> text,
                                                        double width, const Measure& widthOf) {

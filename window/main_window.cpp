@@ -18,8 +18,6 @@
 #include <QPushButton>
 #include <utility>
 
-#include "drill/duration_list.h"
-#include "drill/number_rules.h"
 #include "layout/form1_names.h"
 #include "layout/form1_texts.h"
 #include "window/font_faces.h"
@@ -164,7 +162,6 @@ void MainWindow::buildControls() {
             }
             return std::nullopt;
         });
-    widget(form::kFocusOrder.front())->setFocus(Qt::OtherFocusReason);
 }
 
 QWidget* MainWindow::makeControl(const form::Control& control, QWidget* container) {
@@ -188,8 +185,7 @@ QWidget* MainWindow::makeControl(const form::Control& control, QWidget* containe
         }
         case ControlKind::List:
             list_ = new QComboBox(container);
-            for (const drill::DurationItem& item : drill::kDurationItems)
-                list_->addItem(fromUtf8(item.label));
+            for (const std::string_view item : form::kListItems) list_->addItem(fromUtf8(item));
             // A combo box selects its first item as soon as it has one; the list starts
             // unchosen.
             list_->setCurrentIndex(-1);
@@ -315,7 +311,7 @@ std::string MainWindow::runInputBox(std::string_view prompt, std::string_view ti
     if (auto* const edit = box.findChild<QLineEdit*>()) {
         switchInputMethodOff(*edit);
         // The reader refuses a text this long, which the box may have cut.
-        edit->setMaxLength(static_cast<int>(drill::kTypedTextMaxLength));
+        edit->setMaxLength(static_cast<int>(form::kInputBoxMaxLength));
     }
     // Cancel gives the empty text, like a box closed without an answer.
     if (box.exec() != QDialog::Accepted) return {};

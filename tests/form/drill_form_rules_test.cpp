@@ -48,6 +48,13 @@ TEST_F(DrillFormTest, TheDrillsOperationsLandOnTheirControls) {
 
 // The time-over box takes the keyboard; a platform that gives it to nobody when the box
 // closes would leave F12 with nowhere to go.
+// Start has the focus when the window opens, so that Space or Enter starts a drill at once.
+TEST_F(DrillFormTest, TheWindowOpensWithStartFocused) {
+    EXPECT_EQ(platform.focused(), ControlId::Command1);
+    EXPECT_EQ(press(kKeySpace), KeyOutcome::Used);
+    EXPECT_TRUE(form.isClockTimerEnabled());
+}
+
 TEST_F(DrillFormTest, TheKeyBoxHasTheFocusAgainAfterTheTimeOverBox) {
     start(kTypedSeconds, "0.2");  // two ticks
     tick();

@@ -82,9 +82,17 @@ const BreakCase kCases[] = {
     // Blanks at a break are dropped, and not measured: "ab cd" fits though "ab cd " would not.
     {"BlanksAtBreaksDropped", u"ab   cd", 2 * kEm, {u"ab", u"cd"}},
     {"TrailingBlankNotMeasured", u"ab cd ef", 2.6 * kEm, {u"ab cd", u"ef"}},
-    // Latin words break only at blanks; one wider than the line takes a line of its own.
-    {"UnbreakableRunAlone", u"ab Esc12345 cd", 2 * kEm, {u"ab", u"Esc12345", u"cd"}},
-    {"UnbreakableRunAtTheStart", u"Esc12345 cd", 2 * kEm, {u"Esc12345", u"cd"}},
+    // Latin words break only at blanks; one wider than the line is cut where the line is
+    // full and goes on on the next, never past the label's edge.
+    {"UnbreakableRunAlone", u"ab Esc12345 cd", 2 * kEm, {u"ab", u"Esc1", u"2345", u"cd"}},
+    {"UnbreakableRunAtTheStart", u"Esc12345 cd", 2 * kEm, {u"Esc1", u"2345", u"cd"}},
+    {"NarrowerThanOneCharacter", u"一二", 0.5 * kEm, {u"一", u"二"}},
+    // A folder's path wraps after its separators.
+    {"PathAtItsFolders",
+     u"/home/learner/drill/pic",
+     6 * kEm,
+     {u"/home/", u"learner/", u"drill/pic"}},
+    {"WindowsPath", u"C:\\Drill\\pic", 3 * kEm, {u"C:\\", u"Drill\\", u"pic"}},
     // A line feed ends a line where it stands (the missing prompt's notice, a folder a line),
     // two make an empty line, and each paragraph wraps on its own.
     {"LineFeedEndsALine", u"一二\n\n三", 5 * kEm, {u"一二", u"", u"三"}},

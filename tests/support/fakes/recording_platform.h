@@ -40,7 +40,7 @@ public:
     std::map<ControlId, std::optional<bitmap::Picture>> pictures;
     int listIndexValue = -1;
 
-    std::optional<ControlId> focusedControl = ControlId::Command1;  // as the window opens
+    std::optional<ControlId> focusedControl;  // the form gives it at load
     std::vector<ControlId> focusRequests;
     int popupClosings = 0;
 

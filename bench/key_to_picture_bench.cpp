@@ -44,9 +44,9 @@
 #include "drill/random_source.h"
 #include "layout/form1_layout.h"
 #include "layout/form1_names.h"
+#include "tests/support/pictures/qt_picture_files.h"
 #include "window/font_faces.h"
 #include "window/main_window.h"
-#include "window/picture_image.h"
 #include "window/qt_layout.h"
 
 namespace {
@@ -156,9 +156,9 @@ void correctKeyToPicture(benchmark::State& state, RunningDrill& drill) {
 
 // The parts of the path above, to see where the time goes.
 void readDecodePrompt(benchmark::State& state) {
-    const QStringList folders = window::pictureFolders();
+    const QStringList folders = test_support::pictureFolders();
     for (auto _ : state) {
-        auto image = window::loadPicture(folders, QStringLiteral("n1"));
+        auto image = test_support::loadPicture(folders, QStringLiteral("n1"));
         benchmark::DoNotOptimize(image);
     }
 }
@@ -185,7 +185,7 @@ public:
     // limit at the 4 bytes a pixel it is shown in, square, stored `bitsPerPixel` deep: 32
     // uncompressed, the most bytes to read, or 8 run-length encoded, few.
     static LargePictures largest(int bitsPerPixel) {
-        const int side = static_cast<int>(std::sqrt(double(window::maxPicturePixels())));
+        const int side = static_cast<int>(std::sqrt(double(test_support::maxPicturePixels())));
         return LargePictures(
             side, side, bitsPerPixel == 8 ? runLengthStripes(side) : colourRamps(side, side, 32));
     }
@@ -213,7 +213,7 @@ private:
                 qsizetype(file.size()))
             return;
         out.close();
-        const QDir shipped(window::pictureFolders().front());
+        const QDir shipped(test_support::pictureFolders().front());
         for (const auto& mark : {drill::kCorrectMarkPicture, drill::kIncorrectMarkPicture}) {
             const QString name =
                 QString::fromLatin1(mark.data(), qsizetype(mark.size())) + QStringLiteral(".bmp");
@@ -297,9 +297,9 @@ void drillLength(benchmark::State& state, const LargePictures* pictures) {
     // This one measures the real length: the clock runs, and the loop below closes the box.
     const drill::SystemClock clock;
     for (auto _ : state) {
-        RunningDrill drill(clock,
-                           pictures != nullptr ? pictures->folders() : window::pictureFolders(),
-                           QStringLiteral("10"));
+        RunningDrill drill(
+            clock, pictures != nullptr ? pictures->folders() : test_support::pictureFolders(),
+            QStringLiteral("10"));
         if (!drill.ticked) {
             state.SkipWithError("the drill did not start: no tick within 10 s");
             return;
@@ -341,7 +341,8 @@ class FloorBitmap {
 public:
     FloorBitmap() {
         // A real prompt, brought to the box's size and to 8 bits with a palette.
-        const auto source = window::loadPicture(window::pictureFolders(), QStringLiteral("n1"));
+        const auto source =
+            test_support::loadPicture(test_support::pictureFolders(), QStringLiteral("n1"));
         if (!source || !dir_.isValid()) return;
         const QImage small =
             source->scaled(kPromptBox, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
@@ -391,7 +392,7 @@ int main(int argc, char** argv) {
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return EXIT_FAILURE;
 
     const StillDrillClock clock;
-    RunningDrill drill(clock, window::pictureFolders());
+    RunningDrill drill(clock, test_support::pictureFolders());
     const FloorBitmap floor;
     const auto timed = [](benchmark::internal::Benchmark* b) {
         // Real time is the figure; CPU time counts every thread, the floor's conversion

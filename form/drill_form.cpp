@@ -202,10 +202,6 @@ void DrillForm::timerFired(TimerId timer) {
 
 void DrillForm::closeRequested() { endProgram(); }
 
-bool DrillForm::timerRunning(TimerId timer) const {
-    return timer == TimerId::Timer1 ? clockRunning_ : markRunning_;
-}
-
 int DrillForm::comboListIndex() const { return platform_.listIndex(); }
 
 void DrillForm::setStartEnabled(bool enabled) {

@@ -61,8 +61,6 @@ public:
     // True once the program has ended (Exit, the close box, or a failed load). No event
     // reaches the drill after that.
     bool ended() const { return ended_; }
-    // Whether the timer runs, as the form has set it.
-    bool timerRunning(TimerId timer) const;
 
     // drill::DrillWindow
     int comboListIndex() const override;

@@ -20,7 +20,7 @@
 
 #include "bitmap/bitmap_pixels.h"
 #include "bitmap/fitted_decode.h"
-#include "window/picture_image.h"
+#include "tests/support/pictures/qt_picture_files.h"
 
 namespace {
 
@@ -47,14 +47,14 @@ QRgb libraryColour(const bitmap::Picture& picture, int x, int y) {
 // header may claim fits in a few hundred bytes of RLE, so every copy held at once counts
 // against the run's memory limit.
 void checkShownAsDecoded(const QByteArray& bytes, const std::optional<bitmap::Picture>& picture) {
-    const auto image = window::decodePicture(bytes);
+    const auto image = test_support::decodePicture(bytes);
     // The loader takes exactly the files the check accepts.
     if (image.has_value() != picture.has_value()) __builtin_trap();
     if (!image) return;
     if (image->isNull()) __builtin_trap();
     if (image->width() > bitmap::kMaxSide || image->height() > bitmap::kMaxSide) __builtin_trap();
     if (static_cast<std::uint64_t>(image->width()) * std::uint64_t(image->height()) >
-        window::maxPicturePixels())
+        test_support::maxPicturePixels())
         __builtin_trap();
     if (image->width() != picture->header.width || image->height() != picture->header.height)
         __builtin_trap();
@@ -117,7 +117,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::span<const std::uint8_t> file(data, size);
-    const auto picture = bitmap::decodePicture(file, window::maxPicturePixels());
+    const auto picture = bitmap::decodePicture(file, test_support::maxPicturePixels());
     checkShownAsDecoded(QByteArray(reinterpret_cast<const char*>(data), qsizetype(size)), picture);
     if (!picture) return 0;
     // Every pixel written: decoded over a filler, the same bytes as the library decoded

@@ -141,8 +141,7 @@ TEST_P(EndTest, NothingReachesTheDrillAfterTheEnd) {
     EXPECT_TRUE(form.ended());
     EXPECT_EQ(platform.closes, 1);
     EXPECT_TRUE(platform.runningTimers.empty());
-    EXPECT_FALSE(form.timerRunning(TimerId::Timer1));
-    EXPECT_FALSE(form.timerRunning(TimerId::Timer2));
+    EXPECT_FALSE(form.isClockTimerEnabled());
 
     const std::vector<std::string> calls = platform.calls;
     form.timerFired(TimerId::Timer1);

@@ -21,7 +21,7 @@
 
 #include "pictures/indexed_bitmap.h"
 #include "tests/support/bitmap_file.h"
-#include "window/picture_image.h"
+#include "tests/support/pictures/qt_picture_files.h"
 
 namespace {
 
@@ -61,7 +61,7 @@ QByteArray runLength4(const QByteArray& stream) {
 }
 
 // As many pixels as the loader takes, and the largest square of them.
-int largestPixels() { return static_cast<int>(window::maxPicturePixels()); }
+int largestPixels() { return static_cast<int>(test_support::maxPicturePixels()); }
 QSize largestSquare() {
     const int side = static_cast<int>(std::sqrt(double(largestPixels())));
     return {side, side};
@@ -103,7 +103,7 @@ protected:
         return QDir(dir_.path()).filePath(name + QStringLiteral(".bmp"));
     }
     std::optional<QImage> load(const QString& name) const {
-        return window::loadPicture({dir_.path()}, name);
+        return test_support::loadPicture({dir_.path()}, name);
     }
     QTemporaryDir dir_;
 };
@@ -411,20 +411,20 @@ TEST(PictureSearch, TakesTheFirstFolderWithAGoodFile) {
     const QStringList folders{first.path(), second.path()};
     ASSERT_TRUE(writeFile(QDir(second.path()).filePath(QStringLiteral("a.bmp")),
                           smallBitmap(QSize(20, 20))));
-    EXPECT_EQ(window::loadPicture(folders, QStringLiteral("a")).value_or(QImage()).size(),
+    EXPECT_EQ(test_support::loadPicture(folders, QStringLiteral("a")).value_or(QImage()).size(),
               QSize(20, 20));
     ASSERT_TRUE(writeFile(QDir(first.path()).filePath(QStringLiteral("a.bmp")), "junk"));
-    EXPECT_EQ(window::loadPicture(folders, QStringLiteral("a")).value_or(QImage()).size(),
+    EXPECT_EQ(test_support::loadPicture(folders, QStringLiteral("a")).value_or(QImage()).size(),
               QSize(20, 20));
     ASSERT_TRUE(writeFile(QDir(first.path()).filePath(QStringLiteral("a.bmp")),
                           smallBitmap(QSize(10, 10))));
-    EXPECT_EQ(window::loadPicture(folders, QStringLiteral("a")).value_or(QImage()).size(),
+    EXPECT_EQ(test_support::loadPicture(folders, QStringLiteral("a")).value_or(QImage()).size(),
               QSize(10, 10));
 }
 
 // The program's own folder first, then the installed data folder beside its bin/.
 TEST(PictureSearch, LooksBesideTheProgramThenInTheInstalledDataFolder) {
-    const QStringList folders = window::pictureFolders();
+    const QStringList folders = test_support::pictureFolders();
     const QDir exe(QCoreApplication::applicationDirPath());
     ASSERT_EQ(folders.size(), 2);
     EXPECT_EQ(QDir(folders[0]), QDir(exe.filePath(QStringLiteral("pic"))));
@@ -433,7 +433,7 @@ TEST(PictureSearch, LooksBesideTheProgramThenInTheInstalledDataFolder) {
     EXPECT_EQ(QDir::cleanPath(folders[1]),
               installed.filePath(QStringLiteral("share/cangjie-drill/pic")));
     // These tests run from bin/, where the build puts the set.
-    EXPECT_TRUE(window::loadPicture(folders, QStringLiteral("a")).has_value());
+    EXPECT_TRUE(test_support::loadPicture(folders, QStringLiteral("a")).has_value());
 }
 
 // The picture is swapped for a FIFO, and back, while it is loaded again and again: a FIFO

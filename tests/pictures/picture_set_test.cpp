@@ -22,8 +22,8 @@
 #include "pictures/shape_table.h"
 #include "pictures/stroke_weight.h"
 #include "tests/pictures/project_shape_table.h"
+#include "tests/support/pictures/qt_picture_files.h"
 #include "tests/support/prompt_entries.h"
-#include "window/picture_image.h"
 
 namespace {
 
@@ -121,7 +121,7 @@ std::vector<std::string> promptNames() {
 }
 
 std::optional<QImage> loadNamed(const std::string& name) {
-    return window::loadPicture(picFolder(), QString::fromStdString(name));
+    return test_support::loadPicture(picFolder(), QString::fromStdString(name));
 }
 
 // The files are the program's pictures, every prompt and the two marks, and nothing else.
@@ -159,7 +159,7 @@ TEST_P(PictureFile, IsARunLength8BitBitmapOfItsSize) {
     EXPECT_EQ(u32At(bytes, 30), 1u);  // BI_RLE8
     EXPECT_EQ(u32At(bytes, 34), static_cast<std::uint32_t>(bytes.size()) - u32At(bytes, 10));
 
-    const std::optional<QImage> image = window::loadPicture(picFolder(), name);
+    const std::optional<QImage> image = test_support::loadPicture(picFolder(), name);
     ASSERT_TRUE(image.has_value());
     EXPECT_EQ(image->size(), expected);
     EXPECT_EQ(image->format(), QImage::Format_Indexed8);
@@ -191,7 +191,7 @@ TEST_P(PictureFile, DecodesToThePixelsDrawn) {
     const std::optional<QImage> drawn = drawnCoverage(name);
     ASSERT_TRUE(drawn.has_value());
     const QImage coverage = drawn->convertToFormat(QImage::Format_Alpha8);
-    const std::optional<QImage> image = window::loadPicture(picFolder(), name);
+    const std::optional<QImage> image = test_support::loadPicture(picFolder(), name);
     ASSERT_TRUE(image.has_value());
     ASSERT_EQ(image->size(), coverage.size());
     ASSERT_EQ(image->format(), QImage::Format_Indexed8);
@@ -258,8 +258,8 @@ INSTANTIATE_TEST_SUITE_P(Prompts, PromptPicture, ::testing::ValuesIn(promptNames
                          [](const auto& info) { return info.param; });
 
 TEST(PictureSet, MarksAreAGreenCircleAndARedCross) {
-    const std::optional<QImage> correct = window::loadPicture(picFolder(), kMarkNames[0]);
-    const std::optional<QImage> incorrect = window::loadPicture(picFolder(), kMarkNames[1]);
+    const std::optional<QImage> correct = test_support::loadPicture(picFolder(), kMarkNames[0]);
+    const std::optional<QImage> incorrect = test_support::loadPicture(picFolder(), kMarkNames[1]);
     ASSERT_TRUE(correct.has_value());
     ASSERT_TRUE(incorrect.has_value());
     const QRgb green = correct->color(255);
@@ -839,7 +839,7 @@ TEST(PictureSet, ContactSheet) {
         const QPoint origin(8 + (i % kColumns) * (cell.width() + 8),
                             8 + (i / kColumns) * (cell.height() + kLabel + 8));
         const QRect box(origin, cell);
-        const std::optional<QImage> image = window::loadPicture(picFolder(), names[i]);
+        const std::optional<QImage> image = test_support::loadPicture(picFolder(), names[i]);
         EXPECT_TRUE(image.has_value()) << names[i].toStdString();
         if (image) painter.drawImage(box, *image);  // stretched, as the window shows it
         const ShapeRow* const row = pictures_test::shapeNamed(names[i]);

@@ -12,7 +12,7 @@
 
 #include "pictures/indexed_bitmap.h"
 #include "tests/support/bitmap_file.h"
-#include "window/picture_image.h"
+#include "tests/support/pictures/qt_picture_files.h"
 
 namespace {
 
@@ -93,7 +93,7 @@ TEST_P(RunLengthBitmap, ReadsBackAsDrawn) {
         pictures::encodeRunLengthBmp(drawn, qRgb(255, 255, 255), qRgb(0, 0, 0));
     ASSERT_TRUE(bytes.has_value());
     EXPECT_EQ(qFromLittleEndian<quint32>(bytes->constData() + 30), 1u);  // BI_RLE8
-    const std::optional<QImage> image = window::decodePicture(*bytes);
+    const std::optional<QImage> image = test_support::decodePicture(*bytes);
     ASSERT_TRUE(image.has_value());
     ASSERT_EQ(image->size(), drawn.size());
     ASSERT_EQ(image->format(), QImage::Format_Indexed8);
@@ -101,12 +101,12 @@ TEST_P(RunLengthBitmap, ReadsBackAsDrawn) {
         for (int x = 0; x < drawn.width(); ++x)
             ASSERT_EQ(image->pixelIndex(x, y), drawn.constScanLine(y)[x]) << x << ", " << y;
     // And the colours are the uncompressed file's.
-    EXPECT_EQ(
-        image->colorTable(),
-        window::decodePicture(test_support::uncompressedBitmap8(
-                                  drawn, pictures::inkPalette(qRgb(255, 255, 255), qRgb(0, 0, 0))))
-            .value_or(QImage())
-            .colorTable());
+    EXPECT_EQ(image->colorTable(),
+              test_support::decodePicture(
+                  test_support::uncompressedBitmap8(
+                      drawn, pictures::inkPalette(qRgb(255, 255, 255), qRgb(0, 0, 0))))
+                  .value_or(QImage())
+                  .colorTable());
 }
 
 INSTANTIATE_TEST_SUITE_P(Drawings, RunLengthBitmap, ::testing::ValuesIn(kDrawings),

@@ -26,7 +26,7 @@
 #include "drill/texts.h"
 #include "faces/built_in_faces.h"
 #include "form/line_breaks.h"
-#include "form/widest_texts.h"
+#include "tests/support/widest_texts.h"
 #include "tests/window/window_fixture.h"
 #include "window/font_faces.h"
 

@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "form/widest_texts.h"
+#include "tests/support/widest_texts.h"
 
 #include <algorithm>
 #include <cstdint>

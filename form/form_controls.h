@@ -13,6 +13,7 @@
 #include <string_view>
 
 #include "drill/drill_session.h"
+#include "drill/duration_list.h"
 #include "drill/texts.h"
 #include "layout/form1_layout.h"
 #include "layout/form1_names.h"
@@ -101,6 +102,10 @@ struct Control {
 
 namespace names = layout::names;
 namespace texts = window;
+
+// Combo1's items, in the list's order.
+using drill::DurationItem;
+using drill::kDurationItems;
 
 // Back to front. The key box first, so that the opaque frame lies in front of it and hides
 // it; the incorrect mark under the correct one, so that the correct mark is seen when both

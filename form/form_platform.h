@@ -13,9 +13,13 @@
 
 #include "bitmap/bitmap_pixels.h"
 #include "drill/drill_window.h"
+#include "drill/number_rules.h"
 #include "form/form_controls.h"
 
 namespace form {
+
+// The longest text the input box need take: the drill refuses a longer one.
+using drill::kTypedTextMaxLength;
 
 class FormPlatform {
 public:

@@ -7,7 +7,6 @@
 #include <algorithm>
 
 #include "form/form_controls.h"
-#include "layout/form1_texts.h"
 #include "win32/wide_text.h"
 #include "win32/window_fonts.h"
 
@@ -25,9 +24,10 @@ UniqueFont boxFont(HWND box) { return createFont(form::kToolkitFont, GetDpiForWi
 
 void dressBox(HWND box, HFONT font) {
     EnumChildWindows(box, setFont, reinterpret_cast<LPARAM>(font));
-    if (HWND const ok = GetDlgItem(box, IDOK)) SetWindowTextW(ok, widened(window::kOkText).c_str());
+    if (HWND const ok = GetDlgItem(box, IDOK))
+        SetWindowTextW(ok, widened(form::texts::kOkText).c_str());
     if (HWND const cancel = GetDlgItem(box, IDCANCEL))
-        SetWindowTextW(cancel, widened(window::kCancelText).c_str());
+        SetWindowTextW(cancel, widened(form::texts::kCancelText).c_str());
 }
 
 std::wstring textOf(HWND hwnd) {

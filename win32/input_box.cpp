@@ -8,7 +8,7 @@
 
 #include <algorithm>
 
-#include "drill/number_rules.h"
+#include "form/form_platform.h"
 #include "win32/box_controls.h"
 #include "win32/resource_ids.h"
 
@@ -61,7 +61,7 @@ void openBox(HWND box, InputBoxState& state) {
     // digits full-width. With it off the keys type ASCII.
     ImmAssociateContextEx(edit, nullptr, 0);
     // The reader refuses a text this long, which the box may have cut.
-    SendMessageW(edit, EM_SETLIMITTEXT, drill::kTypedTextMaxLength, 0);
+    SendMessageW(edit, EM_SETLIMITTEXT, form::kTypedTextMaxLength, 0);
     SetFocus(edit);
 }
 

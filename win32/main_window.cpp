@@ -13,9 +13,7 @@
 #include <string>
 #include <utility>
 
-#include "drill/duration_list.h"
 #include "form/drill_form.h"
-#include "layout/form1_texts.h"
 #include "win32/background_painter.h"
 #include "win32/box_controls.h"
 #include "win32/control_ids.h"
@@ -106,9 +104,9 @@ MainWindow::MainWindow(HINSTANCE instance) : instance_(instance) {
     RECT outer{0, 0, MulDiv(form::kClientSize.width, static_cast<int>(systemDpi), 96),
                MulDiv(form::kClientSize.height, static_cast<int>(systemDpi), 96)};
     AdjustWindowRectExForDpi(&outer, kFormStyle, FALSE, 0, systemDpi);
-    CreateWindowExW(0, kForm1Class, widened(window::kCaption).c_str(), kFormStyle, CW_USEDEFAULT,
-                    CW_USEDEFAULT, outer.right - outer.left, outer.bottom - outer.top, nullptr,
-                    nullptr, instance, this);
+    CreateWindowExW(0, kForm1Class, widened(form::texts::kCaption).c_str(), kFormStyle,
+                    CW_USEDEFAULT, CW_USEDEFAULT, outer.right - outer.left,
+                    outer.bottom - outer.top, nullptr, nullptr, instance, this);
 }
 
 MainWindow::~MainWindow() {
@@ -143,7 +141,7 @@ HWND MainWindow::createControl(const form::Control& row) {
     if (row.kind == form::ControlKind::Frame) {
         SetWindowLongPtrW(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
     } else if (row.kind == form::ControlKind::List) {
-        for (const drill::DurationItem& item : drill::kDurationItems) {
+        for (const form::DurationItem& item : form::kDurationItems) {
             SendMessageW(hwnd, CB_ADDSTRING, 0,
                          reinterpret_cast<LPARAM>(widened(item.label).c_str()));
         }
@@ -188,7 +186,7 @@ void MainWindow::place(const form::Control& row) {
         // The drop-down below the box, room for every item.
         const auto itemHeight =
             static_cast<int>(SendMessageW(control.hwnd, CB_GETITEMHEIGHT, 0, 0));
-        height += static_cast<int>(drill::kDurationItems.size()) * itemHeight +
+        height += static_cast<int>(form::kDurationItems.size()) * itemHeight +
                   2 * GetSystemMetricsForDpi(SM_CYEDGE, dpi_);
     }
     MoveWindow(control.hwnd, box.left, box.top, box.right - box.left, height, FALSE);

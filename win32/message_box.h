@@ -11,7 +11,7 @@
 
 #include <string>
 
-#include "drill/drill_window.h"
+#include "form/form_platform.h"
 
 namespace winface {
 

@@ -74,4 +74,20 @@ void fitAndCentre(HWND box, Extent client) {
                  SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
+INT_PTR runBox(HINSTANCE instance, int templateId, HWND owner, DLGPROC procedure, BoxState& state,
+               const BoxLoop& loop) {
+    HWND const box = CreateDialogParamW(instance, MAKEINTRESOURCEW(templateId), owner, procedure,
+                                        reinterpret_cast<LPARAM>(&state));
+    if (box == nullptr) return IDCANCEL;
+    // A box opened over another gives the owner back to the first.
+    const bool ownerWasEnabled = EnableWindow(owner, FALSE) == 0;
+    ShowWindow(box, SW_SHOW);
+    while (!state.result && IsWindow(box) && loop(box)) {
+    }
+    // The owner enabled first, so that it is the window activated when the box goes.
+    if (ownerWasEnabled) EnableWindow(owner, TRUE);
+    DestroyWindow(box);
+    return state.result.value_or(IDCANCEL);
+}
+
 }  // namespace winface

@@ -13,7 +13,6 @@
 #include <span>
 #include <vector>
 
-#include "drill/duration_list.h"
 #include "faces/built_in_faces.h"
 #include "form/background.h"
 #include "form/line_breaks.h"
@@ -221,9 +220,8 @@ PagePlatform::PagePlatform() {
                          c.visible ? 1 : 0);
         if (!c.text.empty()) setText(c.id, c.text);
     }
-    for (const drill::DurationItem& item : drill::kDurationItems) {
-        page_add_list_item(item.label.data(), lengthOf(item.label));
-    }
+    for (const std::string_view item : form::kListItems)
+        page_add_list_item(item.data(), lengthOf(item));
     for (std::size_t place = 0; place < form::kFocusOrder.size(); ++place) {
         page_set_focus_order(idOf(form::kFocusOrder[place]), static_cast<int>(place));
     }

@@ -7,7 +7,6 @@
 #include <algorithm>
 
 #include "form/form_controls.h"
-#include "layout/form1_texts.h"
 #include "win32/wide_text.h"
 #include "win32/window_fonts.h"
 
@@ -25,9 +24,10 @@ UniqueFont boxFont(HWND box) { return createFont(form::kToolkitFont, GetDpiForWi
 
 void dressBox(HWND box, HFONT font) {
     EnumChildWindows(box, setFont, reinterpret_cast<LPARAM>(font));
-    if (HWND const ok = GetDlgItem(box, IDOK)) SetWindowTextW(ok, widened(window::kOkText).c_str());
+    if (HWND const ok = GetDlgItem(box, IDOK))
+        SetWindowTextW(ok, widened(form::texts::kOkText).c_str());
     if (HWND const cancel = GetDlgItem(box, IDCANCEL))
-        SetWindowTextW(cancel, widened(window::kCancelText).c_str());
+        SetWindowTextW(cancel, widened(form::texts::kCancelText).c_str());
 }
 
 std::wstring textOf(HWND hwnd) {
@@ -72,6 +72,22 @@ void fitAndCentre(HWND box, Extent client) {
     SetWindowPos(box, nullptr, (owner.left + owner.right - width) / 2,
                  (owner.top + owner.bottom - height) / 2, width, height,
                  SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+INT_PTR runBox(HINSTANCE instance, int templateId, HWND owner, DLGPROC procedure, BoxState& state,
+               const BoxLoop& loop) {
+    HWND const box = CreateDialogParamW(instance, MAKEINTRESOURCEW(templateId), owner, procedure,
+                                        reinterpret_cast<LPARAM>(&state));
+    if (box == nullptr) return IDCANCEL;
+    // A box opened over another gives the owner back to the first.
+    const bool ownerWasEnabled = EnableWindow(owner, FALSE) == 0;
+    ShowWindow(box, SW_SHOW);
+    while (!state.result && IsWindow(box) && loop(box)) {
+    }
+    // The owner enabled first, so that it is the window activated when the box goes.
+    if (ownerWasEnabled) EnableWindow(owner, TRUE);
+    DestroyWindow(box);
+    return state.result.value_or(IDCANCEL);
 }
 
 }  // namespace winface

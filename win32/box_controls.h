@@ -9,6 +9,8 @@
 
 #include <windows.h>
 
+#include <functional>
+#include <optional>
 #include <string>
 
 #include "win32/gdi_handles.h"
@@ -39,5 +41,21 @@ Extent textExtent(HWND control, HFONT font, const std::wstring& text);
 Extent buttonExtent(HWND button, HFONT font);
 // Gives the box the client size, and puts it in the middle of its owner.
 void fitAndCentre(HWND box, Extent client);
+
+// What a box's procedure sets to close the box: its result.
+struct BoxState {
+    std::optional<INT_PTR> result;
+};
+
+// The window's message loop, taking and delivering one message with the box open; false once
+// the program is quitting.
+using BoxLoop = std::function<bool(HWND box)>;
+
+// Opens the box from its template over the owner and runs it modally on the window's own
+// loop, not the system's: the loop hands the box's keys to the form and lets no timer starve
+// behind them. The procedure gets the state as its parameter; the result, or IDCANCEL for a
+// box that could not open or was destroyed with the program.
+INT_PTR runBox(HINSTANCE instance, int templateId, HWND owner, DLGPROC procedure, BoxState& state,
+               const BoxLoop& loop);
 
 }  // namespace winface

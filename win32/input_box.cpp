@@ -8,14 +8,14 @@
 
 #include <algorithm>
 
-#include "drill/number_rules.h"
+#include "form/form_platform.h"
 #include "win32/box_controls.h"
 #include "win32/resource_ids.h"
 
 namespace winface {
 namespace {
 
-struct InputBoxState {
+struct InputBoxState : BoxState {
     const std::wstring* prompt;
     const std::wstring* title;
     std::wstring answer;
@@ -61,25 +61,26 @@ void openBox(HWND box, InputBoxState& state) {
     // digits full-width. With it off the keys type ASCII.
     ImmAssociateContextEx(edit, nullptr, 0);
     // The reader refuses a text this long, which the box may have cut.
-    SendMessageW(edit, EM_SETLIMITTEXT, drill::kTypedTextMaxLength, 0);
+    SendMessageW(edit, EM_SETLIMITTEXT, form::kInputBoxMaxLength, 0);
     SetFocus(edit);
 }
 
 INT_PTR CALLBACK inputBoxProc(HWND box, UINT message, WPARAM wParam, LPARAM lParam) {
-    auto* state = reinterpret_cast<InputBoxState*>(GetWindowLongPtrW(box, DWLP_USER));
+    auto* state =
+        static_cast<InputBoxState*>(reinterpret_cast<BoxState*>(GetWindowLongPtrW(box, DWLP_USER)));
     switch (message) {
         case WM_INITDIALOG:
             SetWindowLongPtrW(box, DWLP_USER, lParam);
-            openBox(box, *reinterpret_cast<InputBoxState*>(lParam));
+            openBox(box, *static_cast<InputBoxState*>(reinterpret_cast<BoxState*>(lParam)));
             return FALSE;  // the focus is set
         case WM_COMMAND:
             if (LOWORD(wParam) == IDOK) {
                 state->answer = textOf(GetDlgItem(box, CANGJIE_IDC_INPUT_TEXT));
-                EndDialog(box, IDOK);
+                state->result = IDOK;
                 return TRUE;
             }
             if (LOWORD(wParam) == IDCANCEL) {
-                EndDialog(box, IDCANCEL);
+                state->result = IDCANCEL;
                 return TRUE;
             }
             break;
@@ -92,10 +93,10 @@ INT_PTR CALLBACK inputBoxProc(HWND box, UINT message, WPARAM wParam, LPARAM lPar
 }  // namespace
 
 std::wstring runInputBox(HINSTANCE instance, HWND owner, const std::wstring& prompt,
-                         const std::wstring& title) {
-    InputBoxState state{&prompt, &title, {}, nullptr};
-    const INT_PTR result = DialogBoxParamW(instance, MAKEINTRESOURCEW(CANGJIE_IDD_INPUT_BOX), owner,
-                                           inputBoxProc, reinterpret_cast<LPARAM>(&state));
+                         const std::wstring& title, const BoxLoop& loop) {
+    InputBoxState state{{}, &prompt, &title, {}, nullptr};
+    const INT_PTR result =
+        runBox(instance, CANGJIE_IDD_INPUT_BOX, owner, inputBoxProc, state, loop);
     // Cancel gives the empty text, like a box closed without an answer.
     if (result != IDOK) return {};
     return state.answer;

@@ -9,11 +9,13 @@
 
 #include <string>
 
+#include "win32/box_controls.h"
+
 namespace winface {
 
-// Runs the box modally over the owner. The typed text, or an empty text when the box is
-// cancelled or closed.
+// Runs the box modally over the owner, on the window's loop. The typed text, or an empty
+// text when the box is cancelled or closed.
 std::wstring runInputBox(HINSTANCE instance, HWND owner, const std::wstring& prompt,
-                         const std::wstring& title);
+                         const std::wstring& title, const BoxLoop& loop);
 
 }  // namespace winface

@@ -11,10 +11,7 @@
 #include <filesystem>
 #include <string>
 
-#include "drill/build_stamp.h"
-#include "drill/drill_clock.h"
-#include "drill/drill_controller.h"
-#include "drill/random_source.h"
+#include "form/drill_assembly.h"
 #include "form/drill_form.h"
 #include "form/picture_files.h"
 #include "win32/main_window.h"
@@ -51,10 +48,7 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE /*previous*/, PWSTR /*commandL
     winface::MainWindow face(instance);
     form::DrillForm window(face, form::PictureFiles(form::pictureFoldersBeside(programFolder())));
     face.attach(window);
-    const drill::SystemClock clock;
-    drill::TimeSeededRandom random;
-    drill::DrillController controller(window, clock, random, drill::buildStamp());
-    window.connect(controller);
+    const form::DrillAssembly drill(window);
     window.load();
     // A failed load has already told the user why; there is nothing to show.
     if (window.ended()) return EXIT_FAILURE;

@@ -13,9 +13,7 @@
 #include <string>
 #include <utility>
 
-#include "drill/duration_list.h"
 #include "form/drill_form.h"
-#include "layout/form1_texts.h"
 #include "win32/background_painter.h"
 #include "win32/box_controls.h"
 #include "win32/control_ids.h"
@@ -36,19 +34,30 @@ constexpr DWORD kFormStyle =
 
 constexpr UINT_PTR nativeTimer(form::TimerId timer) { return 1 + static_cast<UINT_PTR>(timer); }
 
-bool isKeyMessage(UINT message) {
-    return message == WM_KEYDOWN || message == WM_KEYUP || message == WM_CHAR ||
-           message == WM_SYSKEYDOWN || message == WM_SYSKEYUP || message == WM_SYSCHAR ||
-           message == WM_DEADCHAR || message == WM_SYSDEADCHAR;
-}
-
-// The shift state as the form names it: 1 Shift, 2 Ctrl, 4 Alt.
+// The shift state as the form names it.
 std::int16_t shiftState() {
     std::int16_t state = 0;
-    if (GetKeyState(VK_SHIFT) < 0) state |= 1;
-    if (GetKeyState(VK_CONTROL) < 0) state |= 2;
-    if (GetKeyState(VK_MENU) < 0) state |= 4;
+    if (GetKeyState(VK_SHIFT) < 0) state |= form::kShiftBit;
+    if (GetKeyState(VK_CONTROL) < 0) state |= form::kCtrlBit;
+    if (GetKeyState(VK_MENU) < 0) state |= form::kAltBit;
     return state;
+}
+
+// The thread's next message, an expired timer's first: Windows makes a WM_TIMER only when
+// nothing else is waiting, and keys that come faster than the timer's period would hold the
+// drill's clock back. False for the quit message, which comes whatever the filter.
+bool takeMessage(MSG& message) {
+    if (PeekMessageW(&message, nullptr, WM_TIMER, WM_TIMER, PM_REMOVE))
+        return message.message != WM_QUIT;
+    return GetMessageW(&message, nullptr, 0, 0) > 0;
+}
+
+// The key box holds no typed text and has no menu: the form has its keys.
+LRESULT CALLBACK keyBoxProc(HWND box, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR subclass,
+                            DWORD_PTR /*data*/) {
+    if (message == WM_CHAR || message == WM_CONTEXTMENU) return 0;
+    if (message == WM_NCDESTROY) RemoveWindowSubclass(box, keyBoxProc, subclass);
+    return DefSubclassProc(box, message, wParam, lParam);
 }
 
 bool shown(HWND hwnd) { return (GetWindowLongW(hwnd, GWL_STYLE) & WS_VISIBLE) != 0; }
@@ -106,9 +115,9 @@ MainWindow::MainWindow(HINSTANCE instance) : instance_(instance) {
     RECT outer{0, 0, MulDiv(form::kClientSize.width, static_cast<int>(systemDpi), 96),
                MulDiv(form::kClientSize.height, static_cast<int>(systemDpi), 96)};
     AdjustWindowRectExForDpi(&outer, kFormStyle, FALSE, 0, systemDpi);
-    CreateWindowExW(0, kForm1Class, widened(window::kCaption).c_str(), kFormStyle, CW_USEDEFAULT,
-                    CW_USEDEFAULT, outer.right - outer.left, outer.bottom - outer.top, nullptr,
-                    nullptr, instance, this);
+    CreateWindowExW(0, kForm1Class, widened(form::texts::kCaption).c_str(), kFormStyle,
+                    CW_USEDEFAULT, CW_USEDEFAULT, outer.right - outer.left,
+                    outer.bottom - outer.top, nullptr, nullptr, instance, this);
 }
 
 MainWindow::~MainWindow() {
@@ -143,13 +152,12 @@ HWND MainWindow::createControl(const form::Control& row) {
     if (row.kind == form::ControlKind::Frame) {
         SetWindowLongPtrW(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
     } else if (row.kind == form::ControlKind::List) {
-        for (const drill::DurationItem& item : drill::kDurationItems) {
-            SendMessageW(hwnd, CB_ADDSTRING, 0,
-                         reinterpret_cast<LPARAM>(widened(item.label).c_str()));
+        for (const std::string_view item : form::kListItems) {
+            SendMessageW(hwnd, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(widened(item).c_str()));
         }
         SendMessageW(hwnd, CB_SETCURSEL, static_cast<WPARAM>(-1), 0);
     } else if (row.kind == form::ControlKind::KeyBox) {
-        SetWindowSubclass(hwnd, keyBoxProc, kKeyBoxSubclassId, reinterpret_cast<DWORD_PTR>(this));
+        SetWindowSubclass(hwnd, keyBoxProc, kKeyBoxSubclassId, 0);
         // A learner whose Cangjie input method is on must still reach the drill with plain
         // letter keys: no input method context, so key events come straight from the keyboard.
         ImmAssociateContextEx(hwnd, nullptr, 0);
@@ -188,7 +196,7 @@ void MainWindow::place(const form::Control& row) {
         // The drop-down below the box, room for every item.
         const auto itemHeight =
             static_cast<int>(SendMessageW(control.hwnd, CB_GETITEMHEIGHT, 0, 0));
-        height += static_cast<int>(drill::kDurationItems.size()) * itemHeight +
+        height += static_cast<int>(form::kListItems.size()) * itemHeight +
                   2 * GetSystemMetricsForDpi(SM_CYEDGE, dpi_);
     }
     MoveWindow(control.hwnd, box.left, box.top, box.right - box.left, height, FALSE);
@@ -202,54 +210,57 @@ void MainWindow::show(int showCommand) {
 }
 
 int MainWindow::run() {
+    while (deliverNext(nullptr)) {
+    }
+    return exitStatus_;
+}
+
+bool MainWindow::deliverNext(HWND box) {
     MSG message{};
-    while (GetMessageW(&message, nullptr, 0, 0) > 0) {
-        if (!preTranslate(message)) {
-            TranslateMessage(&message);
-            DispatchMessageW(&message);
-        }
-        // A box takes the focus away from the window before its owner hears of it.
-        HWND const focus = GetFocus();
-        if (hwnd_ != nullptr && focus != nullptr && IsChild(hwnd_, focus)) lastFocus_ = focus;
+    if (!takeMessage(message)) {
+        exitStatus_ = static_cast<int>(message.wParam);
+        if (box != nullptr) PostQuitMessage(exitStatus_);  // for the loops the box runs in
+        return false;
     }
-    return static_cast<int>(message.wParam);
+    if (!keyUsed(message) && (box == nullptr || !IsDialogMessageW(box, &message))) {
+        TranslateMessage(&message);
+        DispatchMessageW(&message);
+    }
+    // A box takes the focus away from the window before its owner hears of it.
+    HWND const focus = GetFocus();
+    if (hwnd_ != nullptr && focus != nullptr && IsChild(hwnd_, focus)) lastFocus_ = focus;
+    return true;
 }
 
-bool MainWindow::preTranslate(const MSG& message) {
-    if (hwnd_ == nullptr || !isKeyMessage(message.message)) return false;
-    if (message.hwnd != hwnd_ && !IsChild(hwnd_, message.hwnd)) return false;  // a box's own
-    if (form_ != nullptr && form_->holdsKeys()) return true;
-    if (message.message != WM_KEYDOWN) return false;
-    const form::Control* const focusRow = rowOf(GetFocus());
-    // The key box hands its keys to the form, Tab included.
-    if (focusRow != nullptr && focusRow->kind == form::ControlKind::KeyBox) return false;
-    if (message.wParam == VK_TAB) {
-        moveFocus(GetKeyState(VK_SHIFT) < 0);
-        return true;
+bool MainWindow::keyUsed(const MSG& message) {
+    const bool down = message.message == WM_KEYDOWN || message.message == WM_SYSKEYDOWN;
+    const bool up = message.message == WM_KEYUP || message.message == WM_SYSKEYUP;
+    // A character comes of a key already passed on: asked for as that key's repeat, so that
+    // one whose key went down elsewhere does nothing here.
+    const bool character = message.message == WM_CHAR || message.message == WM_SYSCHAR ||
+                           message.message == WM_DEADCHAR || message.message == WM_SYSDEADCHAR;
+    if (form_ == nullptr || hwnd_ == nullptr || !(down || up || character)) return false;
+    const auto scanCode = static_cast<UINT>((message.lParam >> 16) & 0xff);
+    const auto code = static_cast<std::int16_t>(
+        character ? MapVirtualKeyW(scanCode, MAPVK_VSC_TO_VK) : message.wParam);
+    if (code == 0) return false;  // a character no key typed (pasted, an input method's)
+    // Bit 30: the key was already down.
+    const form::KeyPress key{code, shiftState(), character || (message.lParam & (1L << 30)) != 0};
+    const bool inWindow = message.hwnd == hwnd_ || IsChild(hwnd_, message.hwnd);
+    form::KeyOutcome outcome{};
+    if (inWindow) {
+        outcome = up ? form_->keyUp(keyControl(), code) : form_->keyDown(keyControl(), key);
+    } else {
+        outcome = up ? form_->boxKeyUp(code) : form_->boxKeyDown(key);
     }
-    if (message.wParam == VK_RETURN && focusRow != nullptr &&
-        focusRow->kind == form::ControlKind::Button) {
-        SendMessageW(hwndOf(focusRow->id), BM_CLICK, 0, 0);
-        return true;
-    }
-    return false;
+    return outcome == form::KeyOutcome::Used;
 }
 
-void MainWindow::moveFocus(bool backwards) {
-    const auto& order = form::kFocusOrder;
-    const std::size_t count = order.size();
-    std::size_t at = backwards ? 0 : count - 1;  // from nowhere: to the first or the last
-    for (std::size_t i = 0; i < count; ++i) {
-        if (focused() == order[i]) at = i;
-    }
-    for (std::size_t step = 1; step <= count; ++step) {
-        const form::ControlId next = order[(at + (backwards ? count - step : step)) % count];
-        HWND const hwnd = hwndOf(next);
-        if (IsWindowEnabled(hwnd) && shown(hwnd)) {
-            SetFocus(hwnd);
-            return;
-        }
-    }
+form::ControlId MainWindow::keyControl() const {
+    // Start disabled with the focus loses it: the keys go to the window itself.
+    if (const std::optional<form::ControlId> control = focused()) return *control;
+    if (const form::Control* const row = rowOf(lastFocus_)) return row->id;
+    return form::kFocusOrder.front();
 }
 
 const form::Control* MainWindow::rowOf(HWND hwnd) const {
@@ -280,6 +291,11 @@ void MainWindow::setText(form::ControlId control, std::string_view text) {
     const std::wstring wide = widened(text);
     // An owner-drawn label repaints whenever its text is set.
     if (textOf(hwnd) != wide) SetWindowTextW(hwnd, wide.c_str());
+}
+
+void MainWindow::click(form::ControlId button) {
+    // Pressed and let go as the mouse would: the button tells the window with WM_COMMAND.
+    SendMessageW(hwndOf(button), BM_CLICK, 0, 0);
 }
 
 void MainWindow::setEnabled(form::ControlId control, bool enabled) {
@@ -349,11 +365,13 @@ void MainWindow::stopTimer(form::TimerId timer) {
 
 void MainWindow::runMessageBox(std::string_view text, drill::MessageStyle style,
                                std::string_view title) {
-    winface::runMessageBox(instance_, hwnd_, widened(text), widened(title), style);
+    winface::runMessageBox(instance_, hwnd_, widened(text), widened(title), style,
+                           [this](HWND box) { return deliverNext(box); });
 }
 
 std::string MainWindow::runInputBox(std::string_view prompt, std::string_view title) {
-    return narrowed(winface::runInputBox(instance_, hwnd_, widened(prompt), widened(title)));
+    return narrowed(winface::runInputBox(instance_, hwnd_, widened(prompt), widened(title),
+                                         [this](HWND box) { return deliverNext(box); }));
 }
 
 void MainWindow::warn(std::string_view line) {
@@ -561,38 +579,6 @@ LRESULT CALLBACK MainWindow::frameProc(HWND hwnd, UINT message, WPARAM wParam, L
         }
     }
     return DefWindowProcW(hwnd, message, wParam, lParam);
-}
-
-LRESULT CALLBACK MainWindow::keyBoxProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam,
-                                        UINT_PTR /*subclass*/, DWORD_PTR self) {
-    return reinterpret_cast<MainWindow*>(self)->keyBoxMessage(hwnd, message, wParam, lParam);
-}
-
-LRESULT MainWindow::keyBoxMessage(HWND box, UINT message, WPARAM wParam, LPARAM lParam) {
-    switch (message) {
-        case WM_KEYDOWN:
-        case WM_SYSKEYDOWN: {
-            if (form_ == nullptr) break;
-            // The Windows virtual-key code, and bit 30: the key was already down.
-            const form::KeyPress key{static_cast<std::int16_t>(wParam), shiftState(),
-                                     (lParam & (1L << 30)) != 0};
-            if (form_->keyDown(key) == form::KeyOutcome::Used) return 0;
-            if (wParam == VK_TAB) {
-                moveFocus(GetKeyState(VK_SHIFT) < 0);
-                return 0;
-            }
-            break;  // the system's (Alt+F4 closes the window)
-        }
-        case WM_CHAR:
-        case WM_CONTEXTMENU:
-            return 0;  // the box holds no typed text, and has no menu
-        case WM_NCDESTROY:
-            RemoveWindowSubclass(box, keyBoxProc, kKeyBoxSubclassId);
-            break;
-        default:
-            break;
-    }
-    return DefSubclassProc(box, message, wParam, lParam);
 }
 
 }  // namespace winface

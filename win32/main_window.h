@@ -44,6 +44,7 @@ public:
     void setEnabled(form::ControlId control, bool enabled) override;
     void setVisible(form::ControlId control, bool visible) override;
     void setPicture(form::ControlId control, const bitmap::Picture* picture) override;
+    void click(form::ControlId button) override;
     int listIndex() const override;
     std::optional<form::ControlId> focused() const override;
     void focus(form::ControlId control) override;
@@ -65,14 +66,15 @@ private:
 
     static LRESULT CALLBACK formProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
     static LRESULT CALLBACK frameProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
-    static LRESULT CALLBACK keyBoxProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam,
-                                       UINT_PTR subclass, DWORD_PTR self);
     LRESULT handle(UINT message, WPARAM wParam, LPARAM lParam);
-    LRESULT keyBoxMessage(HWND box, UINT message, WPARAM wParam, LPARAM lParam);
-    // A keyboard message the loop handles before its control: the hold after Start, Tab
-    // between the controls, Enter on a button. True when it is used up.
-    bool preTranslate(const MSG& message);
-    void moveFocus(bool backwards);
+    // Takes the next message and delivers it, with the box open if any: the main loop's and
+    // every box's step. False once the program quits.
+    bool deliverNext(HWND box);
+    // Hands a key message to the form before anything else sees it: true when the form uses
+    // it up, and the system must neither translate nor deliver it.
+    bool keyUsed(const MSG& message);
+    // The control the window's keys go to: the one with the focus, or the one that had it.
+    form::ControlId keyControl() const;
     void clicked(int nativeId);
     void timerFired(UINT_PTR nativeTimer);
 
@@ -111,6 +113,7 @@ private:
     UniqueBitmap background_;
     HWND lastFocus_ = nullptr;  // the control that had the focus when the window went inactive
     bool finePeriod_ = false;   // the system's timers step in 1 ms
+    int exitStatus_ = 0;        // the quit message's
 };
 
 }  // namespace winface

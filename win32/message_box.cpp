@@ -13,7 +13,7 @@
 namespace winface {
 namespace {
 
-struct MessageBoxState {
+struct MessageBoxState : BoxState {
     const std::wstring* text;
     const std::wstring* title;
     drill::MessageStyle style;
@@ -79,12 +79,12 @@ INT_PTR CALLBACK messageBoxProc(HWND box, UINT message, WPARAM wParam, LPARAM lP
     switch (message) {
         case WM_INITDIALOG:
             SetWindowLongPtrW(box, DWLP_USER, lParam);
-            openBox(box, *reinterpret_cast<MessageBoxState*>(lParam));
+            openBox(box, *static_cast<MessageBoxState*>(reinterpret_cast<BoxState*>(lParam)));
             return TRUE;  // OK takes the focus
         case WM_COMMAND:
             // OK, Enter, Esc and the close box all close it.
             if (LOWORD(wParam) == IDOK || LOWORD(wParam) == IDCANCEL) {
-                EndDialog(box, IDOK);
+                reinterpret_cast<BoxState*>(GetWindowLongPtrW(box, DWLP_USER))->result = IDOK;
                 return TRUE;
             }
             break;
@@ -97,10 +97,9 @@ INT_PTR CALLBACK messageBoxProc(HWND box, UINT message, WPARAM wParam, LPARAM lP
 }  // namespace
 
 void runMessageBox(HINSTANCE instance, HWND owner, const std::wstring& text,
-                   const std::wstring& title, drill::MessageStyle style) {
-    MessageBoxState state{&text, &title, style, nullptr};
-    DialogBoxParamW(instance, MAKEINTRESOURCEW(CANGJIE_IDD_MESSAGE_BOX), owner, messageBoxProc,
-                    reinterpret_cast<LPARAM>(&state));
+                   const std::wstring& title, drill::MessageStyle style, const BoxLoop& loop) {
+    MessageBoxState state{{}, &text, &title, style, nullptr};
+    runBox(instance, CANGJIE_IDD_MESSAGE_BOX, owner, messageBoxProc, state, loop);
 }
 
 }  // namespace winface

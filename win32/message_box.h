@@ -11,12 +11,13 @@
 
 #include <string>
 
-#include "drill/drill_window.h"
+#include "form/form_platform.h"
+#include "win32/box_controls.h"
 
 namespace winface {
 
-// Runs the box modally over the owner until the learner closes it.
+// Runs the box modally over the owner, on the window's loop, until the learner closes it.
 void runMessageBox(HINSTANCE instance, HWND owner, const std::wstring& text,
-                   const std::wstring& title, drill::MessageStyle style);
+                   const std::wstring& title, drill::MessageStyle style, const BoxLoop& loop);
 
 }  // namespace winface

@@ -21,6 +21,7 @@ set -euo pipefail
 here=$(dirname "$0")
 source "$here/../../scripts/lib/x_session.sh"
 source "$here/../../scripts/lib/probe_driver.sh"
+source "$here/../../scripts/lib/scan_pictures.sh"
 [[ $# -eq 2 ]] || { echo "usage: $0 PROBE_PROGRAM ARTIFACTS_DIR" >&2; exit 2; }
 probe=$1
 artifacts=$2
@@ -44,42 +45,12 @@ x_session_on_fail() {
 keys() { xdotool key "$@"; }
 give_keyboard() { xdotool windowfocus --sync "$window"; }
 
-# A 32-bit little-endian number as the bytes printf writes.
-le32() {
-  printf '\\x%02x\\x%02x\\x%02x\\x%02x' $(($1 & 255)) $(($1 >> 8 & 255)) $(($1 >> 16 & 255)) \
-    $(($1 >> 24 & 255))
-}
-
-# An uncompressed bottom-up 24-bit bitmap of noise, as a scan or a photo stores it.
-write_scan() {
-  local row_bytes=$(((width * 3 + 3) / 4 * 4))
-  local pixel_bytes=$((row_bytes * height))
-  {
-    # The file header, then BITMAPINFOHEADER: one plane, 24 bits, no compression, 96 dpi.
-    printf "BM$(le32 $((54 + pixel_bytes)))$(le32 0)$(le32 54)"
-    printf "$(le32 40)$(le32 "$width")$(le32 "$height")\\x01\\x00\\x18\\x00$(le32 0)"
-    printf "$(le32 "$pixel_bytes")$(le32 3780)$(le32 3780)$(le32 0)$(le32 0)"
-    head -c "$pixel_bytes" /dev/urandom
-  } >"$1"
-  [[ $(stat -c %s "$1") == $((54 + pixel_bytes)) ]] || fail "the scan was not written whole"
-}
-
 # The probe in a folder of its own, so that the pic folder beside it is ours: the scan under
 # every prompt's name, the shipped marks.
 app=$work/app
-mkdir -p "$app/pic"
+mkdir -p "$app"
 cp "$probe" "$app/"
-write_scan "$app/pic/scan.bmp"
-shipped=$(dirname "$probe")/pic
-for file in "$shipped"/*.bmp; do
-  name=$(basename "$file")
-  case $name in
-    correct.bmp | incorrect.bmp) cp "$file" "$app/pic/" ;;
-    *) ln "$app/pic/scan.bmp" "$app/pic/$name" ;;
-  esac
-done
-rm "$app/pic/scan.bmp"
-(($(find "$app/pic" -name '*.bmp' | wc -l) == 108)) || fail "the picture folder is not whole"
+scan_picture_folder "$app/pic" "$(dirname "$probe")/pic" "$width" "$height"
 
 x_session_start 1280x1024
 start_program "$app/$(basename "$probe")"

@@ -9,6 +9,10 @@
 //   window-probe watch        waits for the window, then prints its state on one line each
 //                             time it changes, until the window is gone; and, as they
 //                             happen, the events that a state read now and then can miss
+//   window-probe states       the same state lines, each ending in " | at=SECONDS", the time
+//                             it was read (since 1970, to the microsecond), and no events:
+//                             no hook stands between a key and the window (Wine calls a
+//                             low-level hook, in this process, before the window has the key)
 //   window-probe figures      where the background's figures lie on the screen: "white X Y"
 //                             for a point inside a figure, "field HEAD X Y" for the points of
 //                             a ring just around each head (some on the field, some on an
@@ -196,6 +200,17 @@ void printLine(const std::string& line) {
     std::fflush(stdout);
 }
 
+// The time of day in seconds since 1970, to the microsecond, as Linux's clock has it.
+std::string secondsNow() {
+    FILETIME now{};
+    GetSystemTimePreciseAsFileTime(&now);
+    const ULONGLONG ticks = (ULONGLONG{now.dwHighDateTime} << 32) | now.dwLowDateTime;
+    const ULONGLONG sinceEpoch = ticks / 10 - 11644473600ULL * 1000000;  // 1601 to 1970, in µs
+    char text[32] = {};
+    std::snprintf(text, sizeof text, "%llu.%06llu", sinceEpoch / 1000000, sinceEpoch % 1000000);
+    return text;
+}
+
 // The watched window, for the focus hook, which Windows calls with no word of its own.
 HWND watchedForm = nullptr;
 
@@ -344,7 +359,7 @@ int setClipboard(const std::wstring& text) {
     return set ? 0 : 1;
 }
 
-int watch() {
+int watch(bool withEvents) {
     HWND const form = waitForForm();
     if (form == nullptr) {
         printLine("no window");
@@ -353,20 +368,24 @@ int watch() {
     watchedForm = form;
     DWORD process = 0;
     GetWindowThreadProcessId(form, &process);
-    const WinEventHook focusHook(SetWinEventHook(EVENT_OBJECT_FOCUS, EVENT_OBJECT_FOCUS, nullptr,
-                                                 focusChanged, process, 0, WINEVENT_OUTOFCONTEXT));
-    const Hook keyHook(SetWindowsHookExW(WH_KEYBOARD_LL, keyReached, GetModuleHandleW(nullptr), 0));
-    const Hook mouseHook(
-        SetWindowsHookExW(WH_MOUSE_LL, mouseReached, GetModuleHandleW(nullptr), 0));
-    if (focusHook == nullptr || keyHook == nullptr || mouseHook == nullptr) {
-        printLine("no event hooks");
-        return 1;
+    WinEventHook focusHook;
+    Hook keyHook;
+    Hook mouseHook;
+    if (withEvents) {
+        focusHook.reset(SetWinEventHook(EVENT_OBJECT_FOCUS, EVENT_OBJECT_FOCUS, nullptr,
+                                        focusChanged, process, 0, WINEVENT_OUTOFCONTEXT));
+        keyHook.reset(SetWindowsHookExW(WH_KEYBOARD_LL, keyReached, GetModuleHandleW(nullptr), 0));
+        mouseHook.reset(SetWindowsHookExW(WH_MOUSE_LL, mouseReached, GetModuleHandleW(nullptr), 0));
+        if (focusHook == nullptr || keyHook == nullptr || mouseHook == nullptr) {
+            printLine("no event hooks");
+            return 1;
+        }
     }
     std::string last;
     while (IsWindow(form)) {
         const std::string now = state(form);
         if (now != last && IsWindow(form)) {
-            printLine(now);
+            printLine(withEvents ? now : now + " | at=" + secondsNow());
             last = now;
         }
         deliverEventsFor(40);
@@ -380,11 +399,13 @@ int watch() {
 int wmain(int argc, wchar_t** argv) {
     const std::wstring command = argc > 1 ? argv[1] : L"";
     if (command == L"fonts" && argc == 3) return fonts(argv[2]);
-    if (command == L"watch" && argc == 2) return watch();
+    if (command == L"watch" && argc == 2) return watch(true);
+    if (command == L"states" && argc == 2) return watch(false);
     if (command == L"figures" && argc == 2) return figures();
     if (command == L"box-edit" && argc == 2) return boxEdit();
     if (command == L"clipboard" && argc == 3) return setClipboard(argv[2]);
     std::fprintf(stderr,
-                 "usage: window-probe fonts TEXT | watch | figures | box-edit | clipboard TEXT\n");
+                 "usage: window-probe fonts TEXT | watch | states | figures | box-edit | "
+                 "clipboard TEXT\n");
     return 2;
 }

@@ -12,13 +12,15 @@
 #
 # Wine sees no Chinese font (tests/win32/wine-run): the probe proves it, so the Chinese in
 # the screenshots is drawn with the faces the program carries. The drill: the window's size
-# and fixed texts, "自訂…" chosen with the keyboard and a few seconds typed into the box,
-# Space on Start, letters until one is the prompt's (each other one a wrong key), x (never
-# an answer), Esc, x held (counted once), the list opened with the mouse (closed by the next
-# tick), the time-over box, the results, and Exit with status 0.
+# and fixed texts, "自訂…" chosen with the keyboard, a length out of range refused, a few
+# seconds typed into the box, Space on Start, letters until one is the prompt's (each other
+# one a wrong key), x (never an answer), Esc, x held (counted once), the list opened with the
+# mouse (closed by the next tick), the time-over box, the results, Tab round to Start, and
+# Exit with status 0.
 set -euo pipefail
 here=$(dirname "$0")
 source "$here/../../scripts/lib/x_session.sh"
+source "$here/watch_log.sh"
 [[ $# -eq 3 ]] || { echo "usage: $0 PROGRAM.exe PROBE.exe ARTIFACTS_DIR" >&2; exit 2; }
 program=$1
 probe=$2
@@ -40,31 +42,7 @@ x_session_on_fail() {
   return 0
 }
 
-# The window's newest state line, and one field of it (a control's text by its name in the
-# form's table, or client, focus, combo, dropped, start, hidden, box).
-state() { grep '^client=' "$work/watch.log" 2>/dev/null | tail -n 1 | tr -d '\r'; }
-field() {
-  state | tr '|' '\n' | sed -n "s/^ *$1=\(.*\)/\1/p" | sed 's/ *$//' | head -n1
-}
-word() { state | grep -o "$1=[^ ]*" | head -n1 | cut -d= -f2; }
-# The number at the end of a label's text ("正確 :  3"); both live counts at once.
-count_of() { field "$1" | grep -o '[0-9]*$'; }
-counts() {
-  state |
-    sed -n 's/.*| Label1=[^|]*[^0-9|]\([0-9][0-9]*\) *| Label2=[^|]*[^0-9|]\([0-9][0-9]*\) *|.*/\1 \2/p'
-}
-counts_changed_from() {
-  local now
-  now=$(counts)
-  [[ -n $now && $now != "$1" ]]
-}
 shot() { import -window root "$artifacts/$1.png"; }
-# How many lines the watcher has written: a mark for what comes after it. The events after
-# a mark (focus=ID, key=down|up VK, mouse=down|up X,Y), one a line, as they happened.
-watch_lines() { wc -l <"$work/watch.log"; }
-events_after() { tail -n +"$(($1 + 1))" "$work/watch.log" | tr -d '\r' | sed -n 's/^event //p'; }
-# How many times one event happened after a mark.
-event_count() { events_after "$1" | grep -cFx -- "$2" || true; }
 
 ### What the Windows face once did otherwise than the Qt face (each case on its own, called
 ### from the drill below)
@@ -160,6 +138,39 @@ check_modifiers_alone_count_nothing() {
   echo "modifiers and locks alone counted nothing; Shift+x counted once"
 }
 
+# A length too long for the drill, confirmed with Enter held (repeating fast) until the box
+# that says so is open and has had repeats of it: the box stays open, its OK not pressed by
+# the Enter that closed the length box. Closed, it leaves no drill running and Start with
+# the focus; Space opens the length box again.
+check_range_box_stays_open() {
+  xdotool type --delay 50 5000
+  range_box_open() { state | grep -q "box=Cangjie Drill:輸入的時間超出範圍"; }
+  hold_key Return 0d range_box_open ||
+    fail "5000 s opened no box about the range, or Return did not repeat ($(state | grep -o "box=.*"))"
+  # Wine, with no window manager to withdraw a box it hides, waits up to 2 s for it: a box
+  # closed by a repeat would still be read as open until then.
+  sleep 3
+  state | grep -q "box=Cangjie Drill:輸入的時間超出範圍" ||
+    fail "the range box closed without a key of its own"
+  shot wine-e2e-range-box
+  xdotool key Return
+  wait_for 10 eval '! state | grep -q "box=" && [[ $(word focus) == Command1 ]]' ||
+    fail "the range box did not close and give Start the focus back (focus $(word focus))"
+  [[ $(word start) == on && $(field Label3) != 時間尚餘* ]] || fail "a drill runs after the range box"
+  xdotool key space
+  wait_for 10 eval 'state | grep -q "box=請輸入時間:"' || fail "Space on Start did not open the length box again"
+  echo "a length out of range confirmed with Enter held: the range box stayed open"
+}
+
+# From the key box after a drill, Tab goes round to Start, the first control.
+check_tab_wraps_to_start() {
+  [[ $(word focus) == Text1 ]] || fail "the key box does not have the focus after the drill"
+  xdotool key Tab
+  wait_for 5 eval '[[ $(word focus) == Command1 ]]' ||
+    fail "Tab from the key box went to $(word focus), not round to Start"
+  echo "Tab from the key box after the drill went round to Start"
+}
+
 # After the time-over box the key box has the keys again: F12 opens the information box.
 check_f12_after_time_over_box() {
   wait_for 5 eval '[[ $(word focus) == Text1 ]]' ||
@@ -203,8 +214,8 @@ sys.exit(1 if off > len(shown) // 50 else 0)
 PY
 }
 
-# A prompt picture that is missing is said over its place, and in the log; Alt+F4 still
-# closes the window during a drill. A copy of the program beside a pic folder with the two
+# A prompt picture that is missing is said over its place, and in the log; Enter held on
+# Start starts one drill; Alt+F4 still closes the window during a drill. A copy of the program beside a pic folder with the two
 # marks only, in the same Wine prefix.
 check_missing_prompt_notice() {
   local copy=$work/no-prompts pid
@@ -227,9 +238,16 @@ check_missing_prompt_notice() {
   xdotool windowfocus --sync "$window" || true
   wait_for 10 eval '[[ $(word focus) == Command1 ]]' ||
     fail "Start does not have the focus in the copy (focus $(word focus))"
-  xdotool key space
+  # Enter held on Start, repeating before the first tick: one drill starts, Exit stays
+  # unclicked and no repeat counts.
+  hold_key Return 0d || fail "Return held on Start did not repeat"
   wait_for 10 eval '[[ $(word hidden) != *PromptNotice* && $(field PromptNotice) == 找不到* ]]' ||
     fail "no notice over the missing prompt (PromptNotice '$(field PromptNotice)', hidden: $(word hidden))"
+  sleep 0.3
+  kill -0 "$pid" 2>/dev/null || fail "Enter held on Start ended the program: Exit was clicked"
+  [[ $(word start) == off && $(counts) == "0 0" ]] ||
+    fail "after Enter held on Start: Start $(word start), counts $(counts), not a drill with none"
+  echo "Enter held on Start started one drill and clicked nothing more"
   grep -q "is missing or unreadable" "$work/no-prompts.log" ||
     fail "the program did not log the missing prompt: $(cat "$work/no-prompts.log")"
   shot wine-e2e-missing-prompt
@@ -306,6 +324,7 @@ wait_for 10 eval 'state | grep -q "box=請輸入時間:請輸入時間單位 (�
   fail "Space on Start did not open the duration box"
 shot wine-e2e-duration-box
 check_full_width_digits_drawn
+check_range_box_stays_open
 xdotool type --delay 50 "$drill_seconds"
 xdotool key Return
 # The first tick writes the live labels; until then keys are held.
@@ -384,6 +403,7 @@ expect_text Label5 "錯誤字數： $((wrong + 4))"
 expect_text Label7 "使用時間：$drill_seconds 秒"
 [[ $(word start) == on ]] || fail "Start is not enabled again after the drill"
 check_f12_after_time_over_box
+check_tab_wraps_to_start
 
 ### Exit: Tab to it, Space; the program ends with status 0
 # Each Tab's move is read from the focus events: a state read may fall between the control

@@ -246,9 +246,14 @@ std::optional<QPainterPath> ShapePainter::fromSelection(const ShapeSelection& se
 }
 
 std::optional<QPainterPath> ShapePainter::outline(const ShapeRow& row, QString* error) const {
+    // A further shape is drawn large from the part of its example that is black below it, so
+    // that what a learner sees large is what the example shows: the face draws many code
+    // points in other proportions than the part they stand for (乚 alone twice as wide for its
+    // height as in 孔). A letter is its code point.
+    const std::optional<ShapeSelection>& selection = row.drawing ? row.drawing : row.context;
     QString why;
     const std::optional<QPainterPath> path =
-        row.drawing ? fromSelection(*row.drawing, &why) : fromCodepoints(row.text, &why);
+        selection ? fromSelection(*selection, &why) : fromCodepoints(row.text, &why);
     if (!path && error) *error = row.name + QStringLiteral(": ") + why;
     return path;
 }

@@ -424,9 +424,43 @@ double coveredShare(const QImage& a, const QImage& b, int reach) {
     return inked > 0 ? static_cast<double>(covered) / inked : 0;
 }
 
+// How a form leans: the correlation of the columns and rows of its ink cells, towards -1 for
+// ink along a rising diagonal (/, rows count down), towards 1 along a falling one (\), 0 for
+// a form that leans neither way (a bar, a frame, a cross). Stretching a form wider or taller
+// leaves it as it is, so it tells what the proportions do not: the stroke of 以 stands
+// almost upright (0.09), the face's 𠄌 alone leans as its foot rises (0.40).
+double leanOf(const QImage& mask) {
+    double n = 0;
+    double sx = 0;
+    double sy = 0;
+    double sxx = 0;
+    double syy = 0;
+    double sxy = 0;
+    for (int y = 0; y < mask.height(); ++y)
+        for (int x = 0; x < mask.width(); ++x) {
+            if (mask.constScanLine(y)[x] == 0) continue;
+            n += 1;
+            sx += x;
+            sy += y;
+            sxx += double(x) * x;
+            syy += double(y) * y;
+            sxy += double(x) * y;
+        }
+    if (n == 0) return 0;
+    const double vx = sxx / n - (sx / n) * (sx / n);
+    const double vy = syy / n - (sy / n) * (sy / n);
+    // A single row or column of cells leans neither way.
+    if (vx <= 0 || vy <= 0) return 0;
+    return (sxy / n - (sx / n) * (sy / n)) / std::sqrt(vx * vy);
+}
+
 struct ShapeMatch {
     double proportions;  // the larger over the smaller width-to-height ratio of the two boxes
     double overlap;      // the smaller of the two covered shares
+    double shapeLean;    // the lean of the large shape and of the example's black part
+    double partLean;
+    double shapeRatio;  // width over height of the large shape and of the black part
+    double partRatio;
 };
 
 std::optional<ShapeMatch> matchOf(const QImage& image) {
@@ -439,54 +473,75 @@ std::optional<ShapeMatch> matchOf(const QImage& image) {
     constexpr int kReach = 2;
     return ShapeMatch{std::max(a, b) / std::min(a, b),
                       std::min(coveredShare(shape.mask, part.mask, kReach),
-                               coveredShare(part.mask, shape.mask, kReach))};
+                               coveredShare(part.mask, shape.mask, kReach)),
+                      leanOf(shape.mask),
+                      leanOf(part.mask),
+                      a,
+                      b};
 }
 
-// Where a row draws its large shape from a code point, the face draws it in its own
-// proportions (the slant ㇒ alone is steeper than the first stroke of 千) and strokes (⺄
-// alone and in 九): the bounds leave room for that, and not for another stroke group.
-// The figures measured over the set are in shapes.md.
-constexpr double kMostProportions = 6.0;
+// What a learner sees large is what is black below: the large form has the proportions and
+// the lean of the black part, and lies on it. Code points drawn large had the face's own
+// proportions for the part they stood for, up to 2.07 times wider for their height (乚 alone
+// against the one in 孔, ㇓ alone 1.82 against the first stroke of 川), and a lean of their
+// own (𠄌 alone against the one in 以: 0.31 apart); a highlight of another stroke group
+// covers less of the large form (0.24 to 0.37). The figures are in shapes.md.
+constexpr double kMostProportions = 1.2;
+constexpr double kMostLeanApart = 0.2;
 constexpr double kLeastOverlap = 0.40;
 
-// A picture of the set, or a fault: a row of the set drawn with another example highlight.
+// A picture of the set, or a fault: a row of the set drawn with another example highlight
+// or another large form.
 struct MatchCase {
     std::string name;
     std::string picture;  // the row it is drawn from
-    QString context;      // for a fault: the example's selection; empty for the set's picture
+    QString context;      // for a fault: the example's selection, or empty for the set's
+    QString drawing;      // for a fault: the large form's drawing, or empty for the set's
+    bool fault() const { return !context.isEmpty() || !drawing.isEmpty(); }
 };
 
 void PrintTo(const MatchCase& c, std::ostream* os) { *os << c.name; }
 
 // Highlights that teach another key: the vertical of 介 (an L) under the roof of o5, as an
 // earlier set drew it, and parts of about the shape's proportions that are another stroke
-// group (今's ㇇, an N; 同's 一口, M and R) or take one with them (弟's bars).
-const MatchCase kWrongHighlights[] = {
-    {"vertical_of_jie_under_the_roof", "o5", QStringLiteral("cut 介 contours 0")},
-    {"stroke_under_the_roof_of_jin", "o5", QStringLiteral("cut 今 contours 1")},
-    {"what_the_frame_of_tong_holds", "b1", QStringLiteral("cut 同 contours 0,1,2")},
-    {"dots_with_the_bars_below", "c1", QStringLiteral("cut 弟 clip 0 0 1 0.5")},
+// group (今's ㇇, an N; 同's 一口, M and R) or take one with them (弟's bars). And large forms
+// that are not what the example shows black: code points as the face draws them alone, as
+// earlier sets drew them (㇓ against 川, 乚 against 孔, 𠄌 against 以).
+const MatchCase kFaults[] = {
+    {"vertical_of_jie_under_the_roof", "o5", QStringLiteral("cut 介 contours 0"), {}},
+    {"stroke_under_the_roof_of_jin", "o5", QStringLiteral("cut 今 contours 1"), {}},
+    {"what_the_frame_of_tong_holds", "b1", QStringLiteral("cut 同 contours 0,1,2"), {}},
+    {"dots_with_the_bars_below", "c1", QStringLiteral("cut 弟 clip 0 0 1 0.5"), {}},
+    {"sweep_drawn_from_its_code_point", "l2", {}, QStringLiteral("cut ㇓")},
+    {"hook_drawn_from_its_code_point", "u3", {}, QStringLiteral("cut 乚")},
+    {"stroke_of_yi_drawn_from_its_code_point", "v3", {}, QStringLiteral("cut 𠄌")},
 };
 
 std::vector<MatchCase> matchCases() {
     std::vector<MatchCase> cases;
     for (const std::string& name : promptNames())
-        if (name.size() > 1) cases.push_back({name, name, {}});
-    cases.insert(cases.end(), std::begin(kWrongHighlights), std::end(kWrongHighlights));
+        if (name.size() > 1) cases.push_back({name, name, {}, {}});
+    cases.insert(cases.end(), std::begin(kFaults), std::end(kFaults));
     return cases;
 }
 
 // The picture a case stands for: the set's file, or a fault drawn as the generator would.
 std::optional<QImage> pictureOf(const MatchCase& c) {
-    if (c.context.isEmpty()) return loadNamed(c.picture);
+    if (!c.fault()) return loadNamed(c.picture);
     const ShapeRow* const found = pictures_test::shapeNamed(QString::fromStdString(c.picture));
     if (!found) return std::nullopt;
     ShapeRow row = *found;
     QString why;
-    row.context = pictures::ShapeSelection::parse(c.context, &why);
+    // A wrong highlight keeps the set's large shape: drawn from the example's part, it would
+    // follow the highlight.
+    if (!c.drawing.isEmpty())
+        row.drawing = pictures::ShapeSelection::parse(c.drawing, &why);
+    else if (!row.drawing)
+        row.drawing = row.context;
+    if (!c.context.isEmpty()) row.context = pictures::ShapeSelection::parse(c.context, &why);
     static const std::optional<QRawFont> face = pictures::ShapePainter::loadFace(&why);
     std::optional<QImage> coverage;
-    if (face && row.context)
+    if (face && row.drawing && row.context)
         coverage = pictures::ShapePainter(*face).paint(row, pictures::kPromptSize, &why);
     if (!coverage) {
         ADD_FAILURE() << why.toStdString();
@@ -509,9 +564,13 @@ TEST_P(ExampleHighlight, IsTheLargeShape) {
     ASSERT_TRUE(image.has_value());
     const std::optional<ShapeMatch> match = matchOf(*image);
     ASSERT_TRUE(match.has_value()) << "no example";
-    const bool accepted = match->proportions <= kMostProportions && match->overlap >= kLeastOverlap;
-    EXPECT_EQ(accepted, GetParam().context.isEmpty())
-        << "proportions " << match->proportions << ", overlap " << match->overlap;
+    const bool accepted = match->proportions <= kMostProportions &&
+                          std::abs(match->shapeLean - match->partLean) <= kMostLeanApart &&
+                          match->overlap >= kLeastOverlap;
+    EXPECT_EQ(accepted, !GetParam().fault())
+        << "width/height " << match->shapeRatio << " large, " << match->partRatio
+        << " black (proportions " << match->proportions << "); lean " << match->shapeLean
+        << " large, " << match->partLean << " black; overlap " << match->overlap;
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, ExampleHighlight, ::testing::ValuesIn(matchCases()),

@@ -33,7 +33,7 @@ struct ShapeInContext {
 //    the 土 at the left of 地), or chosen outlines cut to boxes (a cut, which takes strokes
 //    that the face has merged with others, such as the bars of 春 without the legs they
 //    cross).
-// A drawing may be followed by "over" and a second selection, drawn faint under the
+// A row's surround (after "over" in the table's drawing column) is drawn faint under the
 // shape: the rest of its character, where the shape alone would be another key's form.
 // A row's context, when it has one, is a selection of an example character: the picture
 // then shows the shape large and the example under it, the part in full ink and the rest

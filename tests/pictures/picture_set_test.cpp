@@ -651,8 +651,9 @@ double faintInside(const KeyForm& form) {
     return static_cast<double>(faint) / (form.box.width() * form.box.height());
 }
 
-// The share of the band as high as a form's ink box above it that faint ink fills: the dot
-// of 冫 that the rising stroke ㇀ points to, where the slant ㇒ of 么 stands at the top.
+// The share of the band as high as a form's ink box above it that faint ink fills: the bar
+// of the ㇆ of 刁 that the rising stroke ㇀ points to, where the slant ㇒ of 么 stands at the
+// top.
 double faintAbove(const KeyForm& form) {
     if (form.faintLevel == 0) return 0;
     const QRect above = QRect(form.box.left(), form.box.top() - form.box.height(), form.box.width(),
@@ -709,7 +710,7 @@ const LookAlikeForms kLookAlikeForms[] = {
     {"w1", "r", "the frame of 囗 holds the rest of its character", faintInside, 0.02},
     {"d1", "j", "the vertical of 寸 ends in a hook to the left", footReachesLeft, 0.05},
     {"h3", "m1", "the first stroke of 𠂆 rises to the right", topEdgeRise, 2.5},
-    {"m4", "h1", "㇀ rises toward the dot of 冫 above it", faintAbove, 0.02},
+    {"m4", "h1", "㇀ rises toward the bar of 刁 above it", faintAbove, 0.02},
 };
 
 // Two forms whose masks cover each other this far, in about the same proportions, teach

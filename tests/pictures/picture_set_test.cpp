@@ -824,6 +824,36 @@ const StrokeCount kStrokeCounts[] = {
 INSTANTIATE_TEST_SUITE_P(Rows, StrokesOfTheShape, ::testing::ValuesIn(kStrokeCounts),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// A vertical or slant that runs through a shape's bars on into another part of the example
+// is cut where it meets that part's first stroke, flat on the next bar: black down to the
+// bar, with no grey stub of it in between (q3 and l4 stopped halfway between the bars, q2 ran
+// to the bar). Just below the black part the vertical's column meets the grey bar, which runs
+// across most of the black part's width, where a stub would be one stroke wide.
+class VerticalBetweenBars : public ::testing::TestWithParam<std::string> {};
+
+TEST_P(VerticalBetweenBars, RunsDownToTheNextBar) {
+    const std::optional<QImage> image = loadNamed(GetParam());
+    ASSERT_TRUE(image.has_value());
+    const Reading reading = read(*image);
+    ASSERT_TRUE(reading.example.has_value());
+    const QRect box = inkBounds(*image, *reading.example, kFullPartLevel);
+    ASSERT_FALSE(box.isEmpty());
+    int column = box.left();
+    while (column <= box.right() && image->pixelIndex(column, box.bottom()) < kFullPartLevel)
+        ++column;
+    const int foot = box.bottom() + 3;  // past the anti-aliased edge of the cut
+    const auto inked = [&](int x) { return image->pixelIndex(x, foot) > 0; };
+    ASSERT_TRUE(inked(column)) << "paper under the vertical";
+    int left = column;
+    int right = column;
+    while (left > 0 && inked(left - 1)) --left;
+    while (right < image->width() - 1 && inked(right + 1)) ++right;
+    EXPECT_GE(right - left + 1, box.width() / 2) << "a stub of the vertical under the cut";
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, VerticalBetweenBars, ::testing::Values("q2", "q3", "l4"),
+                         [](const auto& info) { return info.param; });
+
 // One hand draws the set: a further shape's large form has the stroke weight of the others,
 // whether it is a dot grown to be seen or a whole radical. Magnified to fill the box, short
 // cuts came out at twice the weight of the long ones (68 against 32 pixels).

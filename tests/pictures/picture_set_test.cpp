@@ -238,7 +238,10 @@ TEST_P(PromptPicture, ShowsTheShapeLargeAndCentred) {
         return;
     }
     const QRect example = inkBounds(*image, *reading.example, 1);
-    EXPECT_GT(example.top(), ink.bottom()) << "the example overlaps the shape";
+    // A clear band between them, so that the example does not read as the shape going on:
+    // tall shapes ended 51 pixels (at 2x) above their example, 17 at the drill's usual size.
+    EXPECT_GE(example.top() - ink.bottom() - 1, size.height() / 15)
+        << "the shape crowds the example";
     EXPECT_GE(example.left(), marginX);
     EXPECT_LE(example.right(), size.width() - 1 - marginX);
     EXPECT_LE(example.bottom(), size.height() - 1 - marginY);
@@ -682,16 +685,24 @@ double footReachesLeft(const KeyForm& form) {
     return static_cast<double>(vertical - foot) / form.box.width();
 }
 
-// The longest run of ink across a form, as a share of its width: the bar that crosses 木
-// from side to side, where 水 has strokes either side of its vertical.
-double widestRun(const KeyForm& form) {
+// The longest run of ink across the rows of a form from `top` down, as a share of its width.
+double widestRunFrom(const KeyForm& form, int top) {
     int widest = 0;
-    for (int y = form.box.top(); y <= form.box.bottom(); ++y)
+    for (int y = top; y <= form.box.bottom(); ++y)
         for (int x = form.box.left(), run = 0; x <= form.box.right(); ++x) {
             run = form.image.pixelIndex(x, y) >= form.least ? run + 1 : 0;
             widest = std::max(widest, run);
         }
     return static_cast<double>(widest) / form.box.width();
+}
+
+// Across the whole form: the bar that crosses 木 from side to side, where 水 has strokes
+// either side of its vertical.
+double widestRun(const KeyForm& form) { return widestRunFrom(form, form.box.top()); }
+
+// Across its lowest tenth: the bar that closes 囗 below, where 冂 stands open on its legs.
+double widestRunAtTheFoot(const KeyForm& form) {
+    return widestRunFrom(form, form.box.bottom() - form.box.height() / 10);
 }
 
 // Two forms of different keys that a learner must tell apart although they lie close on
@@ -708,6 +719,7 @@ struct LookAlikeForms {
 const LookAlikeForms kLookAlikeForms[] = {
     {"d", "e", "a bar crosses 木 from side to side", widestRun, 0.8},
     {"w1", "r", "the frame of 囗 holds the rest of its character", faintInside, 0.02},
+    {"w1", "b1", "the frame of 囗 is closed below, 冂 open", widestRunAtTheFoot, 0.5},
     {"d1", "j", "the vertical of 寸 ends in a hook to the left", footReachesLeft, 0.05},
     {"h3", "m1", "the first stroke of 𠂆 rises to the right", topEdgeRise, 2.5},
     {"m4", "h1", "㇀ rises toward the bar of 刁 above it", faintAbove, 0.02},

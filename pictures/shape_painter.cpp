@@ -39,10 +39,13 @@ constexpr qreal kLeastSide = 0.2;
 
 // With an example under it, the shape keeps to the upper part of the picture, and the
 // example's em square sits below, small enough to read as a hint rather than the question.
+// The example sits as low as the margin lets it, so that a shape drawn to the full height
+// of its part still ends a clear band above it (71 pixels at 2x); with the example higher,
+// such shapes crowded it (51).
 constexpr qreal kShapeTop = 0.10;
 constexpr qreal kShapeHeight = 0.46;
 constexpr qreal kExampleEm = 0.28;       // side of the example's em square, of the height
-constexpr qreal kExampleCentre = 0.745;  // its centre, of the height
+constexpr qreal kExampleCentre = 0.765;  // its centre, of the height
 // The rest of the example is light grey: clearly there, clearly not the answer.
 constexpr int kFaintInk = 64;
 
@@ -246,9 +249,14 @@ std::optional<QPainterPath> ShapePainter::fromSelection(const ShapeSelection& se
 }
 
 std::optional<QPainterPath> ShapePainter::outline(const ShapeRow& row, QString* error) const {
+    // A further shape is drawn large from the part of its example that is black below it, so
+    // that what a learner sees large is what the example shows: the face draws many code
+    // points in other proportions than the part they stand for (乚 alone twice as wide for its
+    // height as in 孔). A letter is its code point.
+    const std::optional<ShapeSelection>& selection = row.drawing ? row.drawing : row.context;
     QString why;
     const std::optional<QPainterPath> path =
-        row.drawing ? fromSelection(*row.drawing, &why) : fromCodepoints(row.text, &why);
+        selection ? fromSelection(*selection, &why) : fromCodepoints(row.text, &why);
     if (!path && error) *error = row.name + QStringLiteral(": ") + why;
     return path;
 }

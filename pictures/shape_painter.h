@@ -22,16 +22,18 @@ struct ShapeInContext {
     QPainterPath part;
 };
 
-// How a row's shape is drawn:
-//  - its code points, one glyph of the face;
-//  - "⿿X" (U+2FFF and one code point): X turned a quarter clockwise;
-//  - "⿻AB" (U+2FFB and two code points): B drawn over A, and kept within A's height,
-//    as a stroke that stands on A;
-//  - a drawing, read from the table into a selection: the outlines of one character whose
-//    centres lie in a span of the em width (a part, such as the 土 at the left of 地), or
-//    chosen outlines cut to boxes (a cut, which takes strokes that the face has merged with
-//    others, such as the bars of 春 without the legs they cross).
-// A drawing may be followed by "over" and a second selection, drawn faint under the
+// How a row's shape is drawn large:
+//  - a further shape, from its context (below): the part of its example character that is
+//    the shape, so that the large form is what the example shows black;
+//  - a letter, from its code points: one glyph of the face, "⿿X" (U+2FFF and one code
+//    point, X turned a quarter clockwise) or "⿻AB" (U+2FFB and two code points, B drawn
+//    over A and kept within A's height, as a stroke that stands on A);
+//  - either, from a drawing when the row has one, read from the table into a selection: the
+//    outlines of one character whose centres lie in a span of the em width (a part, such as
+//    the 土 at the left of 地), or chosen outlines cut to boxes (a cut, which takes strokes
+//    that the face has merged with others, such as the bars of 春 without the legs they
+//    cross).
+// A row's surround (after "over" in the table's drawing column) is drawn faint under the
 // shape: the rest of its character, where the shape alone would be another key's form.
 // A row's context, when it has one, is a selection of an example character: the picture
 // then shows the shape large and the example under it, the part in full ink and the rest

@@ -58,9 +58,12 @@ bool readSelection(const QString& field, std::optional<ShapeSelection>* into, QS
 }
 
 // A drawing, and after the word "over" what is drawn faint under it. The field is trimmed,
-// so a word "over" with nothing after it stays in the drawing, which refuses it.
+// so a word "over" with nothing after it stays in the drawing, which refuses it. A field
+// that starts with "over" draws the shape from its example's part, over what follows.
 bool readDrawing(const QString& field, ShapeRow* row, QString* why) {
     static const QString kOver = QStringLiteral(" over ");
+    if (field.startsWith(kOver.mid(1)))
+        return readSelection(field.mid(kOver.size() - 1).trimmed(), &row->surround, why);
     const qsizetype over = field.indexOf(kOver);
     if (over < 0) return readSelection(field, &row->drawing, why);
     return readSelection(field.left(over).trimmed(), &row->drawing, why) &&
@@ -121,6 +124,9 @@ std::optional<ShapeTable> ShapeTable::read(const QString& path, QString* error) 
         if (!readDrawing(fields[drawCol].trimmed(), &row, &why) ||
             !readSelection(fields[contextCol].trimmed(), &row.context, &why))
             return fail(where + why);
+        if (row.surround && !row.drawing && !row.context)
+            return fail(where + QStringLiteral("\"over\" alone draws the shape from its "
+                                               "example, and the row has none"));
         if (!row.drawing && !isDrawable(row.text))
             return fail(where + QStringLiteral("code points with no drawing are one character, "
                                                "⿿X or ⿻AB"));

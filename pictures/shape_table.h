@@ -30,7 +30,9 @@ struct ShapeRow {
                           // sequence (U+2FF0..U+2FFF first) for shapes with no code point
     QString description;  // the shape in words, with example characters
     QString examples;     // characters that contain the shape; empty for the bare letters
-    std::optional<ShapeSelection> drawing;  // how to draw it when not from the code points
+    // how to draw it large when not from its context (a further shape) or its code points
+    // (a letter)
+    std::optional<ShapeSelection> drawing;
     // drawn faint under the large shape, from the drawing's "over" part: the rest of the
     // character where the shape alone would be another key's form (囗 bare is the 口 of R)
     std::optional<ShapeSelection> surround;

@@ -238,7 +238,10 @@ TEST_P(PromptPicture, ShowsTheShapeLargeAndCentred) {
         return;
     }
     const QRect example = inkBounds(*image, *reading.example, 1);
-    EXPECT_GT(example.top(), ink.bottom()) << "the example overlaps the shape";
+    // A clear band between them, so that the example does not read as the shape going on:
+    // tall shapes ended 51 pixels (at 2x) above their example, 17 at the drill's usual size.
+    EXPECT_GE(example.top() - ink.bottom() - 1, size.height() / 15)
+        << "the shape crowds the example";
     EXPECT_GE(example.left(), marginX);
     EXPECT_LE(example.right(), size.width() - 1 - marginX);
     EXPECT_LE(example.bottom(), size.height() - 1 - marginY);
@@ -424,9 +427,43 @@ double coveredShare(const QImage& a, const QImage& b, int reach) {
     return inked > 0 ? static_cast<double>(covered) / inked : 0;
 }
 
+// How a form leans: the correlation of the columns and rows of its ink cells, towards -1 for
+// ink along a rising diagonal (/, rows count down), towards 1 along a falling one (\), 0 for
+// a form that leans neither way (a bar, a frame, a cross). Stretching a form wider or taller
+// leaves it as it is, so it tells what the proportions do not: the stroke of 以 stands
+// almost upright (0.09), the face's 𠄌 alone leans as its foot rises (0.40).
+double leanOf(const QImage& mask) {
+    double n = 0;
+    double sx = 0;
+    double sy = 0;
+    double sxx = 0;
+    double syy = 0;
+    double sxy = 0;
+    for (int y = 0; y < mask.height(); ++y)
+        for (int x = 0; x < mask.width(); ++x) {
+            if (mask.constScanLine(y)[x] == 0) continue;
+            n += 1;
+            sx += x;
+            sy += y;
+            sxx += double(x) * x;
+            syy += double(y) * y;
+            sxy += double(x) * y;
+        }
+    if (n == 0) return 0;
+    const double vx = sxx / n - (sx / n) * (sx / n);
+    const double vy = syy / n - (sy / n) * (sy / n);
+    // A single row or column of cells leans neither way.
+    if (vx <= 0 || vy <= 0) return 0;
+    return (sxy / n - (sx / n) * (sy / n)) / std::sqrt(vx * vy);
+}
+
 struct ShapeMatch {
     double proportions;  // the larger over the smaller width-to-height ratio of the two boxes
     double overlap;      // the smaller of the two covered shares
+    double shapeLean;    // the lean of the large shape and of the example's black part
+    double partLean;
+    double shapeRatio;  // width over height of the large shape and of the black part
+    double partRatio;
 };
 
 std::optional<ShapeMatch> matchOf(const QImage& image) {
@@ -439,54 +476,75 @@ std::optional<ShapeMatch> matchOf(const QImage& image) {
     constexpr int kReach = 2;
     return ShapeMatch{std::max(a, b) / std::min(a, b),
                       std::min(coveredShare(shape.mask, part.mask, kReach),
-                               coveredShare(part.mask, shape.mask, kReach))};
+                               coveredShare(part.mask, shape.mask, kReach)),
+                      leanOf(shape.mask),
+                      leanOf(part.mask),
+                      a,
+                      b};
 }
 
-// Where a row draws its large shape from a code point, the face draws it in its own
-// proportions (the slant ㇒ alone is steeper than the first stroke of 千) and strokes (⺄
-// alone and in 九): the bounds leave room for that, and not for another stroke group.
-// The figures measured over the set are in shapes.md.
-constexpr double kMostProportions = 6.0;
+// What a learner sees large is what is black below: the large form has the proportions and
+// the lean of the black part, and lies on it. Code points drawn large had the face's own
+// proportions for the part they stood for, up to 2.07 times wider for their height (乚 alone
+// against the one in 孔, ㇓ alone 1.82 against the first stroke of 川), and a lean of their
+// own (𠄌 alone against the one in 以: 0.31 apart); a highlight of another stroke group
+// covers less of the large form (0.24 to 0.37). The figures are in shapes.md.
+constexpr double kMostProportions = 1.2;
+constexpr double kMostLeanApart = 0.2;
 constexpr double kLeastOverlap = 0.40;
 
-// A picture of the set, or a fault: a row of the set drawn with another example highlight.
+// A picture of the set, or a fault: a row of the set drawn with another example highlight
+// or another large form.
 struct MatchCase {
     std::string name;
     std::string picture;  // the row it is drawn from
-    QString context;      // for a fault: the example's selection; empty for the set's picture
+    QString context;      // for a fault: the example's selection, or empty for the set's
+    QString drawing;      // for a fault: the large form's drawing, or empty for the set's
+    bool fault() const { return !context.isEmpty() || !drawing.isEmpty(); }
 };
 
 void PrintTo(const MatchCase& c, std::ostream* os) { *os << c.name; }
 
 // Highlights that teach another key: the vertical of 介 (an L) under the roof of o5, as an
 // earlier set drew it, and parts of about the shape's proportions that are another stroke
-// group (今's ㇇, an N; 同's 一口, M and R) or take one with them (弟's bars).
-const MatchCase kWrongHighlights[] = {
-    {"vertical_of_jie_under_the_roof", "o5", QStringLiteral("cut 介 contours 0")},
-    {"stroke_under_the_roof_of_jin", "o5", QStringLiteral("cut 今 contours 1")},
-    {"what_the_frame_of_tong_holds", "b1", QStringLiteral("cut 同 contours 0,1,2")},
-    {"dots_with_the_bars_below", "c1", QStringLiteral("cut 弟 clip 0 0 1 0.5")},
+// group (今's ㇇, an N; 同's 一口, M and R) or take one with them (弟's bars). And large forms
+// that are not what the example shows black: code points as the face draws them alone, as
+// earlier sets drew them (㇓ against 川, 乚 against 孔, 𠄌 against 以).
+const MatchCase kFaults[] = {
+    {"vertical_of_jie_under_the_roof", "o5", QStringLiteral("cut 介 contours 0"), {}},
+    {"stroke_under_the_roof_of_jin", "o5", QStringLiteral("cut 今 contours 1"), {}},
+    {"what_the_frame_of_tong_holds", "b1", QStringLiteral("cut 同 contours 0,1,2"), {}},
+    {"dots_with_the_bars_below", "c1", QStringLiteral("cut 弟 clip 0 0 1 0.5"), {}},
+    {"sweep_drawn_from_its_code_point", "l2", {}, QStringLiteral("cut ㇓")},
+    {"hook_drawn_from_its_code_point", "u3", {}, QStringLiteral("cut 乚")},
+    {"stroke_of_yi_drawn_from_its_code_point", "v3", {}, QStringLiteral("cut 𠄌")},
 };
 
 std::vector<MatchCase> matchCases() {
     std::vector<MatchCase> cases;
     for (const std::string& name : promptNames())
-        if (name.size() > 1) cases.push_back({name, name, {}});
-    cases.insert(cases.end(), std::begin(kWrongHighlights), std::end(kWrongHighlights));
+        if (name.size() > 1) cases.push_back({name, name, {}, {}});
+    cases.insert(cases.end(), std::begin(kFaults), std::end(kFaults));
     return cases;
 }
 
 // The picture a case stands for: the set's file, or a fault drawn as the generator would.
 std::optional<QImage> pictureOf(const MatchCase& c) {
-    if (c.context.isEmpty()) return loadNamed(c.picture);
+    if (!c.fault()) return loadNamed(c.picture);
     const ShapeRow* const found = pictures_test::shapeNamed(QString::fromStdString(c.picture));
     if (!found) return std::nullopt;
     ShapeRow row = *found;
     QString why;
-    row.context = pictures::ShapeSelection::parse(c.context, &why);
+    // A wrong highlight keeps the set's large shape: drawn from the example's part, it would
+    // follow the highlight.
+    if (!c.drawing.isEmpty())
+        row.drawing = pictures::ShapeSelection::parse(c.drawing, &why);
+    else if (!row.drawing)
+        row.drawing = row.context;
+    if (!c.context.isEmpty()) row.context = pictures::ShapeSelection::parse(c.context, &why);
     static const std::optional<QRawFont> face = pictures::ShapePainter::loadFace(&why);
     std::optional<QImage> coverage;
-    if (face && row.context)
+    if (face && row.drawing && row.context)
         coverage = pictures::ShapePainter(*face).paint(row, pictures::kPromptSize, &why);
     if (!coverage) {
         ADD_FAILURE() << why.toStdString();
@@ -509,9 +567,13 @@ TEST_P(ExampleHighlight, IsTheLargeShape) {
     ASSERT_TRUE(image.has_value());
     const std::optional<ShapeMatch> match = matchOf(*image);
     ASSERT_TRUE(match.has_value()) << "no example";
-    const bool accepted = match->proportions <= kMostProportions && match->overlap >= kLeastOverlap;
-    EXPECT_EQ(accepted, GetParam().context.isEmpty())
-        << "proportions " << match->proportions << ", overlap " << match->overlap;
+    const bool accepted = match->proportions <= kMostProportions &&
+                          std::abs(match->shapeLean - match->partLean) <= kMostLeanApart &&
+                          match->overlap >= kLeastOverlap;
+    EXPECT_EQ(accepted, !GetParam().fault())
+        << "width/height " << match->shapeRatio << " large, " << match->partRatio
+        << " black (proportions " << match->proportions << "); lean " << match->shapeLean
+        << " large, " << match->partLean << " black; overlap " << match->overlap;
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, ExampleHighlight, ::testing::ValuesIn(matchCases()),
@@ -592,8 +654,9 @@ double faintInside(const KeyForm& form) {
     return static_cast<double>(faint) / (form.box.width() * form.box.height());
 }
 
-// The share of the band as high as a form's ink box above it that faint ink fills: the dot
-// of 冫 that the rising stroke ㇀ points to, where the slant ㇒ of 么 stands at the top.
+// The share of the band as high as a form's ink box above it that faint ink fills: the bar
+// of the ㇆ of 刁 that the rising stroke ㇀ points to, where the slant ㇒ of 么 stands at the
+// top.
 double faintAbove(const KeyForm& form) {
     if (form.faintLevel == 0) return 0;
     const QRect above = QRect(form.box.left(), form.box.top() - form.box.height(), form.box.width(),
@@ -622,16 +685,24 @@ double footReachesLeft(const KeyForm& form) {
     return static_cast<double>(vertical - foot) / form.box.width();
 }
 
-// The longest run of ink across a form, as a share of its width: the bar that crosses 木
-// from side to side, where 水 has strokes either side of its vertical.
-double widestRun(const KeyForm& form) {
+// The longest run of ink across the rows of a form from `top` down, as a share of its width.
+double widestRunFrom(const KeyForm& form, int top) {
     int widest = 0;
-    for (int y = form.box.top(); y <= form.box.bottom(); ++y)
+    for (int y = top; y <= form.box.bottom(); ++y)
         for (int x = form.box.left(), run = 0; x <= form.box.right(); ++x) {
             run = form.image.pixelIndex(x, y) >= form.least ? run + 1 : 0;
             widest = std::max(widest, run);
         }
     return static_cast<double>(widest) / form.box.width();
+}
+
+// Across the whole form: the bar that crosses 木 from side to side, where 水 has strokes
+// either side of its vertical.
+double widestRun(const KeyForm& form) { return widestRunFrom(form, form.box.top()); }
+
+// Across its lowest tenth: the bar that closes 囗 below, where 冂 stands open on its legs.
+double widestRunAtTheFoot(const KeyForm& form) {
+    return widestRunFrom(form, form.box.bottom() - form.box.height() / 10);
 }
 
 // Two forms of different keys that a learner must tell apart although they lie close on
@@ -648,9 +719,10 @@ struct LookAlikeForms {
 const LookAlikeForms kLookAlikeForms[] = {
     {"d", "e", "a bar crosses 木 from side to side", widestRun, 0.8},
     {"w1", "r", "the frame of 囗 holds the rest of its character", faintInside, 0.02},
+    {"w1", "b1", "the frame of 囗 is closed below, 冂 open", widestRunAtTheFoot, 0.5},
     {"d1", "j", "the vertical of 寸 ends in a hook to the left", footReachesLeft, 0.05},
     {"h3", "m1", "the first stroke of 𠂆 rises to the right", topEdgeRise, 2.5},
-    {"m4", "h1", "㇀ rises toward the dot of 冫 above it", faintAbove, 0.02},
+    {"m4", "h1", "㇀ rises toward the bar of 刁 above it", faintAbove, 0.02},
 };
 
 // Two forms whose masks cover each other this far, in about the same proportions, teach
@@ -763,6 +835,36 @@ const StrokeCount kStrokeCounts[] = {
 
 INSTANTIATE_TEST_SUITE_P(Rows, StrokesOfTheShape, ::testing::ValuesIn(kStrokeCounts),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// A vertical or slant that runs through a shape's bars on into another part of the example
+// is cut where it meets that part's first stroke, flat on the next bar: black down to the
+// bar, with no grey stub of it in between (q3 and l4 stopped halfway between the bars, q2 ran
+// to the bar). Just below the black part the vertical's column meets the grey bar, which runs
+// across most of the black part's width, where a stub would be one stroke wide.
+class VerticalBetweenBars : public ::testing::TestWithParam<std::string> {};
+
+TEST_P(VerticalBetweenBars, RunsDownToTheNextBar) {
+    const std::optional<QImage> image = loadNamed(GetParam());
+    ASSERT_TRUE(image.has_value());
+    const Reading reading = read(*image);
+    ASSERT_TRUE(reading.example.has_value());
+    const QRect box = inkBounds(*image, *reading.example, kFullPartLevel);
+    ASSERT_FALSE(box.isEmpty());
+    int column = box.left();
+    while (column <= box.right() && image->pixelIndex(column, box.bottom()) < kFullPartLevel)
+        ++column;
+    const int foot = box.bottom() + 3;  // past the anti-aliased edge of the cut
+    const auto inked = [&](int x) { return image->pixelIndex(x, foot) > 0; };
+    ASSERT_TRUE(inked(column)) << "paper under the vertical";
+    int left = column;
+    int right = column;
+    while (left > 0 && inked(left - 1)) --left;
+    while (right < image->width() - 1 && inked(right + 1)) ++right;
+    EXPECT_GE(right - left + 1, box.width() / 2) << "a stub of the vertical under the cut";
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, VerticalBetweenBars, ::testing::Values("q2", "q3", "l4"),
+                         [](const auto& info) { return info.param; });
 
 // One hand draws the set: a further shape's large form has the stroke weight of the others,
 // whether it is a dot grown to be seen or a whole radical. Magnified to fill the box, short

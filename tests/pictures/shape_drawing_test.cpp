@@ -33,10 +33,11 @@ std::vector<std::string> rowNames() {
     return names;
 }
 
-// The code points whose outlines make up the shape: a drawing's source character, or the
-// row's code points without the description operators.
+// The code points whose outlines make up the shape: a drawing's or the example's source
+// character, or the row's code points without the description operators.
 QString glyphText(const ShapeRow& row) {
     if (row.drawing) return row.drawing->sourceText();
+    if (row.context) return row.context->sourceText();
     QString glyphs;
     for (const char32_t cp : row.text.toUcs4())
         if (!pictures::isDescriptionOperator(cp)) glyphs += QString::fromUcs4(&cp, 1);

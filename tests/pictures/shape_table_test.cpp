@@ -254,6 +254,10 @@ const MalformedTable kMalformedTables[] = {
      QStringLiteral("over")},
     {"over_a_code_point", earthRow(kEarthPoint, QStringLiteral("cut 地 contours 0 over 地"), {}),
      kLine2},
+    {"over_alone_a_code_point",
+     earthRow(kEarthPoint, QStringLiteral("over 地"), QStringLiteral("cut 地 contours 0")), kLine2},
+    {"over_alone_with_no_example", earthRow(kEarthPoint, QStringLiteral("over cut 地"), {}),
+     QStringLiteral("example")},
     {"context_of_a_code_point", earthRow(kEarthPoint, {}, QStringLiteral("地")), kLine2},
     {"context_clip_upside_down", earthRow(kEarthPoint, {}, QStringLiteral("cut 地 clip 0 1 1 0")),
      kLine2},
@@ -275,13 +279,15 @@ TEST(ShapeTable, ReadsAWellFormedTable) {
                                          "over cut 國 clip 0 0 1 0.5\tcut 國 contours 5,6\n"
                                          "g2\tG\tU+571F\tearth\t地城\tpart 地 0 0.4\t"
                                          "cut 地 contours 0 clip 0 0.5 1 1 poly 0 0 0.3 0 "
-                                         "0 0.3 clip 0 0 0.1 0.2\n"))
+                                         "0 0.3 clip 0 0 0.1 0.2\n"
+                                         "m4\tM\tU+31C0\trise\t刁冰\tover cut 刁\t"
+                                         "cut 刁 contours 0\n"))
                    .toUtf8());
     file.close();
     QString error;
     const std::optional<ShapeTable> read = ShapeTable::read(path, &error);
     ASSERT_TRUE(read.has_value()) << error.toStdString();
-    ASSERT_EQ(read->rows().size(), 4u);
+    ASSERT_EQ(read->rows().size(), 5u);
     EXPECT_FALSE(read->rows()[0].drawing || read->rows()[0].context || read->rows()[0].surround);
     const ShapeRow& say = read->rows()[1];
     EXPECT_EQ(say.key, 'A');
@@ -319,6 +325,15 @@ TEST(ShapeTable, ReadsAWellFormedTable) {
     EXPECT_DOUBLE_EQ(earth.context->clips[1].y1, 0.2);
     ASSERT_EQ(earth.context->polygons.size(), 1u);
     EXPECT_EQ(earth.context->polygons[0], (std::vector<QPointF>{{0, 0}, {0.3, 0}, {0, 0.3}}));
+
+    // "over" alone: the shape is its example's part, drawn over the rest of 刁.
+    const ShapeRow& rise = read->rows()[4];
+    EXPECT_FALSE(rise.drawing.has_value()) << "the surround went to the drawing";
+    ASSERT_TRUE(rise.surround.has_value());
+    EXPECT_EQ(rise.surround->sourceText(), QStringLiteral("刁"));
+    EXPECT_TRUE(rise.surround->contours.empty());
+    ASSERT_TRUE(rise.context.has_value());
+    EXPECT_EQ(rise.context->contours, std::vector<int>{0});
 }
 
 }  // namespace

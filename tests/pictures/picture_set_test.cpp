@@ -866,6 +866,47 @@ TEST_P(VerticalBetweenBars, RunsDownToTheNextBar) {
 INSTANTIATE_TEST_SUITE_P(Rows, VerticalBetweenBars, ::testing::Values("q2", "q3", "l4"),
                          [](const auto& info) { return info.param; });
 
+// A shape whose vertical runs on below its last bar into another part ends on that bar: the
+// ㅑ of 非 is the vertical with its two bars, and below the second bar the vertical is the Y
+// of 非 (LMSY), a ⺊ with the third bar. Ending on the bar, the black's last rows run across
+// the shape; a vertical drawn on below the bar leaves them one stroke wide.
+struct LastBar {
+    const char* name;
+    const char* picture;
+    bool inExample;  // the black part of the example, or else the large shape
+};
+
+void PrintTo(const LastBar& c, std::ostream* os) { *os << c.name; }
+
+class ShapeEndsOnItsLastBar : public ::testing::TestWithParam<LastBar> {};
+
+TEST_P(ShapeEndsOnItsLastBar, FootRunsAcrossTheShape) {
+    const LastBar& c = GetParam();
+    const std::optional<QImage> image = loadNamed(c.picture);
+    ASSERT_TRUE(image.has_value());
+    const Reading reading = read(*image);
+    ASSERT_TRUE(reading.example.has_value());
+    const int least = c.inExample ? kFullPartLevel : kInkLevel;
+    const QRect box = inkBounds(*image, c.inExample ? *reading.example : reading.shape, least);
+    ASSERT_FALSE(box.isEmpty());
+    const int foot = box.bottom() - 3;  // inside the anti-aliased edge of the cut
+    int widest = 0;
+    int run = 0;
+    for (int x = box.left(); x <= box.right(); ++x) {
+        run = image->pixelIndex(x, foot) >= least ? run + 1 : 0;
+        widest = std::max(widest, run);
+    }
+    EXPECT_GE(widest, box.width() / 2) << "the vertical runs on below the last bar";
+}
+
+const LastBar kLastBars[] = {
+    {"s4_ends_on_its_second_bar", "s4", false},
+    {"s4_example_ends_on_its_second_bar", "s4", true},
+};
+
+INSTANTIATE_TEST_SUITE_P(Rows, ShapeEndsOnItsLastBar, ::testing::ValuesIn(kLastBars),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 // One hand draws the set: a further shape's large form has the stroke weight of the others,
 // whether it is a dot grown to be seen or a whole radical. Magnified to fill the box, short
 // cuts came out at twice the weight of the long ones (68 against 32 pixels).

@@ -194,9 +194,12 @@ TEST_F(DrillKeyboardTest, TheKeyThatClosedABoxDoesNotCloseTheNext) {
     bool stayedOpen = false;
     bool closedByAFreshEnter = false;
     const ModalAnswer length([&](QWidget* box) {
+        // Keys go to the active window's focus: wait for the box to be it.
+        ASSERT_TRUE(QTest::qWaitForWindowActive(box));
         qobject_cast<QInputDialog*>(box)->setTextValue(QStringLiteral("99999"));
         QTest::keyPress(QApplication::focusWidget(), Qt::Key_Return);
         range.emplace([&](QWidget* message) {
+            ASSERT_TRUE(QTest::qWaitForWindowActive(message));
             QKeyEvent repeat(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"),
                              true);
             QApplication::sendEvent(QApplication::focusWidget(), &repeat);

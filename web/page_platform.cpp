@@ -32,6 +32,11 @@ EM_JS(void, page_add_control, (int id, const char* name, const char* kind, int x
                             bold: !!bold, align: UTF8ToString(align), colour, lineStep,
                             visible: !!visible});
 });
+EM_JS(void, page_name_control, (int id, const char* name, int nameLength,
+                                 const char* description, int descriptionLength, int announced), {
+    CangjieFace.nameControl(id, UTF8ToString(name, nameLength),
+                            UTF8ToString(description, descriptionLength), !!announced);
+});
 EM_JS(void, page_add_list_item, (const char* text, int length), {
     CangjieFace.addListItem(UTF8ToString(text, length));
 });
@@ -219,6 +224,8 @@ PagePlatform::PagePlatform() {
                          c.font.points, c.font.bold ? 1 : 0, alignName(c.align),
                          c.colour ? rgb(*c.colour) : -1, c.lineStep.value_or(-1),
                          c.visible ? 1 : 0);
+        page_name_control(idOf(c.id), c.accessibleName.data(), lengthOf(c.accessibleName),
+                          c.description.data(), lengthOf(c.description), c.announced ? 1 : 0);
         if (!c.text.empty()) setText(c.id, c.text);
     }
     for (const drill::DurationItem& item : drill::kDurationItems) {

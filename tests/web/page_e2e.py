@@ -7,7 +7,7 @@
 Chinese character: served from the built folder on localhost, driven with real key events
 (the DevTools protocol's, which the page receives as trusted KeyboardEvents).
 
-Checks the controls' places against the form's table, Space on Start, a correct and a wrong
+Checks the controls' places, roles, names and live regions against the form's table, Space on Start, a correct and a wrong
 key, Esc, F12 and its box, a 5-second typed drill to its time-over box and the results, Tab
 going round the window after a drill, the range message staying open after the Enter that
 raised it, the time-over box over F12's box, the keys of French, German, Dvorak and Russian
@@ -179,6 +179,62 @@ def check_faces(page):
           "the system's sans-serif draws 正 and 確 alike (a missing-glyph box): no CJK font")
 
 
+# The role each kind of control has for a screen reader, as WebDriver computes it.
+ROLES = {"keybox": "textbox", "picture": "img", "list": "combobox", "button": "button",
+         "frame": "group"}
+
+
+def accessible(page, selector):
+    """What a screen reader is told of an element: its role (as WebDriver computes it), and
+    its name, description and live setting from Chromium's accessibility tree."""
+    driver = page.driver
+    element = driver.find_element(By.CSS_SELECTOR, selector)
+    root = driver.execute_cdp_cmd("DOM.getDocument", {"depth": 0})["root"]["nodeId"]
+    node = driver.execute_cdp_cmd("DOM.querySelector", {"nodeId": root, "selector": selector})
+    ax = driver.execute_cdp_cmd("Accessibility.getPartialAXTree",
+                                {"nodeId": node["nodeId"], "fetchRelatives": False})["nodes"][0]
+    properties = {p["name"]: p["value"].get("value") for p in ax.get("properties", [])}
+    # The accessibility tree writes blanks and line feeds as one space each run.
+    words = lambda field: " ".join(ax.get(field, {}).get("value", "").split())
+    role = {"image": "img"}.get(element.aria_role, element.aria_role)  # ARIA 1.3's new name
+    return {"role": role, "name": words("name"), "description": words("description"),
+            "live": properties.get("live", "off")}
+
+
+def check_accessibility(page, table):
+    """Every control's role, name and description as the form's table gives them, and a live
+    region where a change of its text is announced."""
+    wrong = []
+    # Hidden controls are not in the tree: they are shown while they are asked about.
+    hidden = page.js("""const hidden = [...document.querySelectorAll('#Form1 .hidden')];
+        for (const e of hidden) e.classList.remove('hidden'); return hidden.map(e => e.id);""")
+    for c in table["controls"]:
+        got = accessible(page, f'[id="{c["name"]}"]')
+        name = c["accessibleName"] or (c["text"] if c["kind"] in ("button", "frame") else None)
+        want = {"role": ROLES.get(c["kind"], got["role"]), "name": got["name"] if name is None
+                else name, "description": " ".join(c["description"].split()),
+                "live": "polite" if c["announced"] else "off"}
+        if c["kind"] == "frame":  # the title, whatever the results write after it
+            got["name"] = got["name"][:len(name)]
+        if got != want:
+            wrong.append(f"{c['name']}: {got}, not {want}")
+    page.js("for (const id of arguments[0]) document.getElementById(id).classList.add('hidden')",
+            hidden)
+    check(not wrong, "every control has the table's role, name, description and live setting" +
+          (": " + "; ".join(wrong) if wrong else ""))
+    check(accessible(page, "#Form1")["name"] == page.js("return document.title"),
+          "the window is named by its caption")
+
+
+def check_box_named(page, role):
+    """The box on top is a dialog of the role, named by its title, described by its text."""
+    got = accessible(page, "dialog.box[open]:last-of-type")
+    want = {"role": role, "name": page.js("""return document.querySelector(
+                'dialog.box[open]:last-of-type .box-title').textContent"""),
+            "description": " ".join(page.box_text().split()), "live": got["live"]}
+    check(got == want and want["name"], f"the box is a named {role}: {got}")
+
+
 def find_correct_letter(page):
     """Presses letters on one picture until one scores: every other counts one error."""
     letters = [chr(c) for c in range(ord("A"), ord("Z") + 1) if chr(c) not in "XZ"]
@@ -199,6 +255,7 @@ def find_correct_letter(page):
 def drill(page, artifacts, table, scale):
     check_places(page, table)
     check_faces(page)
+    check_accessibility(page, table)
     check(page.focused() == "Command1", f"Start has the focus when the window opens: {page.focused()}")
     check(page.text("Command1") == "開始" and page.text("Frame2").startswith("成績"),
           "the buttons and the frame carry the form's texts")
@@ -221,6 +278,7 @@ def drill(page, artifacts, table, scale):
     check(page.js("return window.lastF12") is True,
           "F12 in the key box is kept from the browser (its keydown default prevented)")
     check("the Cangjie Drill developers" in page.box_text(), f"F12's box: {page.box_text()!r}")
+    check_box_named(page, "dialog")
     page.key("Enter", "Enter", 13, "\r")
     page.wait("the information box closed", lambda: not page.box_open())
     check(page.text("Label1") == "---", "F12 before a drill counts nothing")
@@ -362,6 +420,7 @@ def range_message(page):
     page.driver.execute_script("return new Promise(r => setTimeout(r, 500))")
     check(page.boxes() and "3276.7" in page.box_text(),
           f"the range message stays open after the Enter that raised it: {page.boxes()}")
+    check_box_named(page, "alertdialog")
     page.key("Enter", "Enter", 13, "\r")
     page.wait("the range message closed", lambda: not page.box_open(), timeout=5)
     page.driver.execute_script("return new Promise(r => setTimeout(r, 300))")
@@ -439,6 +498,9 @@ def console_errors(driver):
     return [e["message"] for e in driver.get_log("browser") if e["level"] in ("SEVERE", "ERROR")]
 
 
+RUNS = ((1, "drill"), (1, "typed"), (1, "layouts"), (2, "drill"))
+
+
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--site", type=Path, required=True)
@@ -453,7 +515,7 @@ def main():
     with tempfile.TemporaryDirectory() as work_dir, chromium_session.served(args.site) as url:
         work = Path(work_dir)
         config = check_no_chinese_font(work)
-        for scale, run in ((1, "drill"), (1, "typed"), (1, "layouts"), (2, "drill")):
+        for scale, run in RUNS:
             driver = chromium_session.start_chromium(work, config, scale, run)
             try:
                 driver.get(url)

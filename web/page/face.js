@@ -67,6 +67,7 @@ class PageFace {
   // The window and its background canvas, at the form's size.
   setWindow(width, height, caption, ok, cancel) {
     document.title = caption;
+    this.root.setAttribute('aria-label', caption);
     this.box.querySelector('.box-ok').textContent = ok;
     this.box.querySelector('.box-cancel').textContent = cancel;
     this.root.style.width = `${width}px`;
@@ -100,12 +101,14 @@ class PageFace {
         // Not a text field: nothing is typed into it, and no input method composes there.
         const box = document.createElement('div');
         box.className = 'keybox';
+        box.setAttribute('role', 'textbox');
         box.tabIndex = -1;
         return box;
       }
       case 'picture': {
         const canvas = document.createElement('canvas');
         canvas.className = 'picture';
+        canvas.setAttribute('role', 'img');
         canvas.width = 0;
         canvas.height = 0;
         return canvas;
@@ -127,8 +130,11 @@ class PageFace {
       case 'frame': {
         const frame = document.createElement('div');
         frame.className = 'frame';
+        frame.setAttribute('role', 'group');
         const title = document.createElement('span');
         title.className = 'frame-title';
+        title.id = `${row.name}-title`;
+        frame.setAttribute('aria-labelledby', title.id);
         frame.append(title);
         this.frame = frame;
         return frame;
@@ -142,6 +148,25 @@ class PageFace {
   }
 
   element(id) { return this.controls.get(id).element; }
+
+  // What a screen reader says of a control beside its role and text: its name where it has no
+  // text of its own, a description, and whether its changes are read out as they come.
+  nameControl(id, name, description, announced) {
+    const element = this.element(id);
+    if (name) element.setAttribute('aria-label', name);
+    if (description) {
+      const words = document.createElement('span');
+      words.id = `${element.id}-description`;
+      words.hidden = true;
+      words.textContent = description;
+      element.after(words);
+      element.setAttribute('aria-describedby', words.id);
+    }
+    if (announced) {
+      element.setAttribute('aria-live', 'polite');
+      element.setAttribute('aria-atomic', 'true');
+    }
+  }
 
   addListItem(text) {
     const list = [...this.controls.values()].find((c) => c.row.kind === 'list').element;
@@ -169,8 +194,7 @@ class PageFace {
     control.text = text;
     switch (control.row.kind) {
       case 'frame': control.element.firstChild.textContent = text; break;
-      case 'keybox': control.element.setAttribute('aria-label', text); break;
-      case 'list': break;
+      case 'keybox': case 'list': break;
       default: control.element.textContent = text;
     }
   }
@@ -245,6 +269,15 @@ class PageFace {
     const dialog = this.box.cloneNode(true);
     dialog.removeAttribute('id');
     const part = (name) => dialog.querySelector(`.box-${name}`);
+    // Named by its title and described by its text; a warning or an error is an alert.
+    const id = this.lastBox + 1;
+    const alert = icon === 'critical' || icon === 'warning';
+    dialog.setAttribute('role', alert ? 'alertdialog' : 'dialog');
+    for (const [name, relation] of [['title', 'labelledby'], ['text', 'describedby']]) {
+      part(name).id = `box-${id}-${name}`;
+      dialog.setAttribute(`aria-${relation}`, part(name).id);
+    }
+    part('input').setAttribute('aria-labelledby', part('text').id);
     part('title').textContent = title;
     part('text').textContent = text;
     part('icon').textContent = MessageIcon[icon] || '';
@@ -273,7 +306,7 @@ class PageFace {
     for (const type of ['keydown', 'keypress', 'keyup']) {
       dialog.addEventListener(type, (event) => this.boxKey(event), true);
     }
-    this.boxes.set(++this.lastBox, box);
+    this.boxes.set(this.lastBox = id, box);
     document.body.append(dialog);
     document.body.dataset.box = 'open';
     dialog.showModal();

@@ -345,6 +345,52 @@ def drill(page, artifacts, table, scale):
     page.wait("the ended window", lambda: page.js("return document.body.dataset.state") == "ended")
     check(page.js("return CangjieFace.timers.size === 0 && document.getElementById('Form1').inert"),
           "Exit ends the program: no timer runs and the window takes nothing more")
+    fit_to_viewport(page, table)
+
+
+def fit_to_viewport(page, table):
+    """In a viewport too small for it, the whole window is scaled down to fit, its aspect
+    kept, the countdown and the results in view; its background has as many pixels as the
+    screen shows it with, again after the device's scale changes."""
+    # A Chromebook's 1366 x 768 screen less the browser's bars, a 1280 x 720 one, and that
+    # one zoomed to 150 % and 200 % (fewer CSS pixels, more device pixels each). Headless
+    # Chromium does not always tell the page of a change of its emulated device scale alone,
+    # so a move to a screen of another scale is not driven here.
+    for width, height, scale in ((1366, 635, 1), (1280, 720, 1), (853, 480, 1.5),
+                                 (640, 360, 2)):
+        page.driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
+            "width": width, "height": height, "deviceScaleFactor": scale, "mobile": False})
+        # Measured in a frame: a screen draws frames, headless Chromium only when asked.
+        seen = lambda: page.driver.execute_async_script("""const box = (id) => {
+                const r = document.getElementById(id).getBoundingClientRect();
+                return [r.left, r.top, r.right, r.bottom]; };
+            const c = document.querySelector('canvas.background');
+            const measure = () => ({view: [innerWidth, innerHeight, devicePixelRatio], window: box('Form1'),
+                    countdown: box('Label3'), results: box('Frame2'),
+                    scrolls: [document.documentElement.scrollWidth, document.documentElement.scrollHeight],
+                    pixels: [c.width, c.height]});
+            requestAnimationFrame(() => arguments[0](measure()));""")
+        sharp = lambda got: (abs(got["pixels"][0] - (got["window"][2] - got["window"][0]) * scale)
+                             <= 1 and abs(got["pixels"][1] - (got["window"][3] - got["window"][1])
+                                          * scale) <= 1)
+        inside = lambda r: r[0] >= 0 and r[1] >= 0 and r[2] <= width and r[3] <= height
+
+        def fits(got):
+            w, h = got["window"][2] - got["window"][0], got["window"][3] - got["window"][1]
+            return (got["view"] == [width, height, scale] and inside(got["window"]) and
+                    got["scrolls"] == [width, height] and
+                    inside(got["countdown"]) and inside(got["results"]) and
+                    abs(w / h - table["width"] / table["height"]) < 0.005 and
+                    max(w - width, h - height) > -40)
+
+        page.wait("the window fitted", lambda: fits(seen()) and sharp(seen()), timeout=5)
+        got = seen()
+        check(fits(got), f"at {width} x {height} the window fits, aspect kept, countdown and "
+                         f"results in view, nothing to scroll: {got}")
+        check(sharp(got), f"at {scale}x the background has a device pixel for every pixel "
+                          f"shown: {got}")
+        page.driver.save_screenshot(str(page.artifacts / f"page-{width}x{height}.png"))
+    page.driver.execute_cdp_cmd("Emulation.clearDeviceMetricsOverride", {})
 
 
 def typed_drill(page, artifacts):

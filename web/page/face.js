@@ -76,6 +76,29 @@ class PageFace {
     canvas.className = 'background';
     this.root.append(canvas);
     this.background = new BackgroundCanvas(canvas, width, height);
+    this.size = { width, height };
+    // Fitted in the frame that shows the new size: a resize may come before the browser has
+    // its new device scale.
+    addEventListener('resize', () => requestAnimationFrame(() => this.fit()));
+    this.fit();
+  }
+
+  // The whole window scaled down to the viewport where it does not fit, its aspect kept (the
+  // pictures are drawn for one pixel a pixel, so it never grows), and the background drawn
+  // again at as many pixels as the screen shows it with: after a resize, a zoom, a move to
+  // another screen.
+  fit() {
+    const margin = parseFloat(getComputedStyle(this.root).left) || 0;
+    const { width, height } = this.size;
+    const scale = Math.max(0.1, Math.min(1, (innerWidth - 2 * margin) / width,
+                                         (innerHeight - 2 * margin) / height));
+    this.root.style.transform = scale < 1 ? `scale(${scale})` : '';
+    this.background.draw(scale * devicePixelRatio);
+    if (this.resolution !== devicePixelRatio) {
+      this.resolution = devicePixelRatio;
+      matchMedia(`(resolution: ${devicePixelRatio}dppx)`)
+        .addEventListener('change', () => this.fit(), { once: true });
+    }
   }
 
   addControl(row) {
@@ -398,36 +421,57 @@ class PageFace {
   }
 }
 
-// The background canvas, sized in device pixels for a sharp picture on any screen.
+// The background canvas, sized in device pixels for a sharp picture on any screen: its
+// figures are kept, to be drawn again whenever the screen's pixels per window pixel change.
 class BackgroundCanvas {
   constructor(canvas, width, height) {
-    const scale = window.devicePixelRatio || 1;
-    canvas.width = Math.round(width * scale);
-    canvas.height = Math.round(height * scale);
+    Object.assign(this, { canvas, width, height, figures: [], scale: 0 });
     canvas.style.width = `${width}px`;
     canvas.style.height = `${height}px`;
     this.context = canvas.getContext('2d');
-    this.context.scale(scale, scale);
-    this.context.lineCap = 'round';
-    this.context.lineJoin = 'round';
+  }
+
+  draw(scale) {
+    if (scale === this.scale) return;
+    this.scale = scale;
+    this.canvas.width = Math.round(this.width * scale);
+    this.canvas.height = Math.round(this.height * scale);
+    const c = this.context;
+    c.setTransform(scale, 0, 0, scale, 0, 0);
+    c.lineCap = 'round';
+    c.lineJoin = 'round';
+    for (const figure of this.figures) figure(c);
+  }
+
+  add(figure) {
+    this.figures.push(figure);
+    if (this.scale) figure(this.context);
   }
 
   static colour(rgb) { return `#${rgb.toString(16).padStart(6, '0')}`; }
 
   fillRect(x, y, width, height, rgb) {
-    this.context.fillStyle = BackgroundCanvas.colour(rgb);
-    this.context.fillRect(x, y, width, height);
+    this.add((c) => {
+      c.fillStyle = BackgroundCanvas.colour(rgb);
+      c.fillRect(x, y, width, height);
+    });
   }
 
   fillCircle(x, y, radius, rgb) {
-    this.context.fillStyle = BackgroundCanvas.colour(rgb);
-    this.context.beginPath();
-    this.context.arc(x, y, radius, 0, 2 * Math.PI);
-    this.context.fill();
+    this.add((c) => {
+      c.fillStyle = BackgroundCanvas.colour(rgb);
+      c.beginPath();
+      c.arc(x, y, radius, 0, 2 * Math.PI);
+      c.fill();
+    });
   }
 
-  path(xy, closed, width, rgb) {
-    const c = this.context;
+  path(points, closed, width, rgb) {
+    const xy = Array.from(points);  // a copy: the program's memory is reused
+    this.add((c) => BackgroundCanvas.stroke(c, xy, closed, width, rgb));
+  }
+
+  static stroke(c, xy, closed, width, rgb) {
     c.beginPath();
     c.moveTo(xy[0], xy[1]);
     for (let i = 2; i < xy.length; i += 2) c.lineTo(xy[i], xy[i + 1]);

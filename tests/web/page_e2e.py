@@ -17,6 +17,7 @@ layouts, Exit, and that the console saw no error. Saves screenshots.
 import argparse
 import json
 import re
+import shutil
 import subprocess
 import sys
 import tempfile
@@ -257,6 +258,7 @@ def drill(page, artifacts, table, scale):
     check_faces(page)
     check_accessibility(page, table)
     check(page.focused() == "Command1", f"Start has the focus when the window opens: {page.focused()}")
+    check(page.js("return document.getElementById('failure').hidden"), "no failure is told")
     check(page.text("Command1") == "開始" and page.text("Frame2").startswith("成績"),
           "the buttons and the frame carry the form's texts")
     if scale != 1:
@@ -544,6 +546,53 @@ def console_errors(driver):
     return [e["message"] for e in driver.get_log("browser") if e["level"] in ("SEVERE", "ERROR")]
 
 
+# A site damaged as a learner's copy may be, and the words the page must say about it, in
+# Chinese and then in English: (what, file, damage, Chinese, English).
+LOAD_FAILURES = [
+    ("opened from the disk", None, "file", "python3 -m http.server", "python3 -m http.server"),
+    ("the program missing", "cangjie-drill.wasm", "remove", "找不到 cangjie-drill.wasm",
+     "cangjie-drill.wasm is missing"),
+    ("the program truncated", "cangjie-drill.wasm", "truncate", "cangjie-drill.wasm 不完整",
+     "cangjie-drill.wasm is damaged"),
+    ("the pictures missing", "cangjie-drill.data", "remove", "找不到 cangjie-drill.data",
+     "cangjie-drill.data is missing"),
+    ("the pictures truncated", "cangjie-drill.data", "truncate", "cangjie-drill.data 不完整",
+     "cangjie-drill.data is damaged"),
+    ("a face missing", "faces/cangjie-drill-kai.ttf", "remove",
+     "找不到 faces/cangjie-drill-kai.ttf", "faces/cangjie-drill-kai.ttf is missing"),
+]
+
+
+def load_failures(work, config, site):
+    """Each damaged copy of the site, loaded: the page says what went wrong and what to do,
+    Chinese first, English beside it, and shows no window."""
+    driver = chromium_session.start_chromium(work, config, 1, "failures")
+    page = Page(driver)
+    try:
+        for what, name, damage, chinese, english in LOAD_FAILURES:
+            copy = work / f"damaged-{len(list(work.glob('damaged-*')))}"
+            shutil.copytree(site, copy)
+            if damage == "remove":
+                (copy / name).unlink()
+            elif damage == "truncate":
+                data = (copy / name).read_bytes()
+                (copy / name).write_bytes(data[:len(data) * 2 // 3])
+            with chromium_session.served(copy) as url:
+                driver.get(f"file://{copy}/index.html" if damage == "file" else url)
+                page.wait(f"the page to give up ({what})",
+                          lambda: page.js("return !document.getElementById('failure').hidden"),
+                          timeout=15)
+                said = page.js("""return [...document.querySelectorAll('#failure p')]
+                    .map(p => [p.lang, p.textContent]);""")
+                hidden = page.js("""return getComputedStyle(document.getElementById('Form1'))
+                    .visibility === 'hidden'""")
+            check(len(said) == 2 and said[0][0] == "zh-Hant" and chinese in said[0][1] and
+                  said[1][0] == "en" and english in said[1][1] and hidden,
+                  f"{what}: the page says so, in Chinese and in English: {said}")
+    finally:
+        driver.quit()
+
+
 RUNS = ((1, "drill"), (1, "typed"), (1, "layouts"), (2, "drill"))
 
 
@@ -578,6 +627,7 @@ def main():
                 check(not errors, f"no console error ({run}, {scale}x): {errors}")
             finally:
                 driver.quit()
+        load_failures(work, config, args.site)
     print(f"screenshots in {args.artifacts}")
     if FAILURES:
         print(f"{len(FAILURES)} check(s) failed", file=sys.stderr)

@@ -402,14 +402,14 @@ class PageFace {
       const font = new FontFace(family, `url(faces/${encodeURIComponent(file)})`);
       document.fonts.add(await font.load());
     });
-    await Promise.all(fonts);
+    await Promise.all(fonts).catch((error) => failed(`${error}`));
     performance.mark('drill-faces');
     for (const type of ['keydown', 'keypress', 'keyup']) {
       this.root.addEventListener(type, (event) => this.windowKey(event), true);
     }
     Module._web_start();
     performance.mark('drill-built');
-    if (Module._web_ended() === 1) return;
+    if (Module._web_ended() === 1 || document.body.dataset.state === 'failed') return;
     this.root.classList.remove('loading');
     this.root.removeAttribute('aria-busy');
     // The first control of the focus order has the focus when the window opens.
@@ -490,10 +490,64 @@ class BackgroundCanvas {
 const CangjieFace = new PageFace(document.getElementById('Form1'),
                                  document.getElementById('box'));
 
+// What went wrong before the window could open, in Chinese and in English, with what to do.
+const kFailures = {
+  file: () => [
+    '這個網頁是直接從磁碟開啟的（file://），瀏覽器不讓它載入程式。請用網頁伺服器開啟這個資料夾：' +
+    '在資料夾裡執行 python3 -m http.server 8000，再開啟 http://127.0.0.1:8000/（見 README.txt）。',
+    'The page was opened straight from the disk (file://), where the browser lets it load no ' +
+    'program. Serve its folder instead: run python3 -m http.server 8000 in it and open ' +
+    'http://127.0.0.1:8000/ (see README.txt).'],
+  missing: (file) => [
+    `找不到 ${file}。請把 zip 檔整個重新解壓縮（或把整個資料夾重新放上伺服器），再重新載入。`,
+    `${file} is missing. Unpack the whole zip again (or put the whole folder on the server ` +
+    'again), then reload the page.'],
+  damaged: (file, got, size) => [
+    `${file} 不完整或已損壞（${got} 位元組，應為 ${size}）。請把 zip 檔整個重新解壓縮` +
+    '（或把整個資料夾重新放上伺服器），再重新載入。',
+    `${file} is damaged: ${got} bytes, not ${size}. Unpack the whole zip again (or put the ` +
+    'whole folder on the server again), then reload the page.'],
+  other: (detail) => [
+    `練習無法開始（${detail}）。請重新載入；若仍不行，請把 zip 檔整個重新解壓縮。`,
+    `The drill could not start (${detail}). Reload the page; if that does not help, unpack ` +
+    'the whole zip again.'],
+};
+
+// The start failed: the page says why, having checked every file of the site against the size
+// the build gave it (index.html's #site-files), and the window stays hidden.
+async function failed(detail) {
+  const state = document.body.dataset;
+  if (state.state === 'ready' || state.state === 'failed') return;
+  state.state = 'failed';
+  let words = kFailures.other(detail);
+  if (location.protocol === 'file:') {
+    words = kFailures.file();
+  } else {
+    const sizes = JSON.parse(document.getElementById('site-files').textContent);
+    const size = (file) => fetch(file, { cache: 'no-store' })
+      .then((r) => (r.ok ? r.arrayBuffer().then((b) => b.byteLength) : -1), () => -1);
+    const got = await Promise.all(Object.keys(sizes).map(size));
+    const wrong = Object.keys(sizes).findIndex((file, i) => got[i] !== sizes[file]);
+    if (wrong >= 0) {
+      const file = Object.keys(sizes)[wrong];
+      words = got[wrong] < 0 ? kFailures.missing(file)
+        : kFailures.damaged(file, got[wrong], sizes[file]);
+    }
+  }
+  const notice = document.getElementById('failure');
+  notice.replaceChildren(...words.map((text, i) => Object.assign(document.createElement('p'),
+    { lang: i === 0 ? 'zh-Hant' : 'en', textContent: text })));
+  notice.hidden = false;
+}
+addEventListener('error', (event) => failed(event.message));
+addEventListener('unhandledrejection', (event) => failed(`${event.reason}`));
+if (location.protocol === 'file:') failed('file://');
+
 // emscripten's module reads this object when its script (cangjie-drill.js, after this one)
 // runs.
 var Module = {
   onRuntimeInitialized() {
-    CangjieFace.start().catch((error) => console.error(error));
+    CangjieFace.start().catch((error) => failed(`${error}`));
   },
+  onAbort: (what) => failed(`${what}`),
 };

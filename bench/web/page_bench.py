@@ -115,6 +115,8 @@ def main():
         try:
             driver.execute_cdp_cmd("Network.enable", {})
             driver.execute_cdp_cmd("Network.setCacheDisabled", {"cacheDisabled": True})
+            # Every load a first visit: the site's worker would serve it from its cache.
+            driver.execute_cdp_cmd("Network.setBypassServiceWorker", {"bypass": True})
             with chromium_session.served(root) as url:
                 first_paint(driver, url, "drill-painted")  # warms the server and the browser
                 ours, floor = [], []

@@ -7,11 +7,12 @@
 Chinese character: served from the built folder on localhost, driven with real key events
 (the DevTools protocol's, which the page receives as trusted KeyboardEvents).
 
-Checks the controls' places, roles, names and live regions against the form's table, Space on Start, a correct and a wrong
-key, Esc, F12 and its box, a 5-second typed drill to its time-over box and the results, Tab
-going round the window after a drill, the range message staying open after the Enter that
-raised it, the time-over box over F12's box, the keys of French, German, Dvorak and Russian
-layouts, Exit, and that the console saw no error. Saves screenshots.
+Checks the controls' places, roles, names and live regions against the form's table, Space
+on Start, a correct and a wrong key, Esc, F12 and its box, a 5-second typed drill to its
+time-over box and the results, Tab going round the window after a drill, the window fitted
+to small viewports, the range message staying open after the Enter that raised it, the time-over box over F12's box, the keys of French, German, Dvorak and Russian
+layouts, Exit, the page's words on a damaged site or one opened from the disk, a reload
+with the server stopped, and that the console saw no error. Saves screenshots.
 """
 
 import argparse
@@ -593,6 +594,35 @@ def load_failures(work, config, site):
         driver.quit()
 
 
+def offline(work, config, site):
+    """One visit, the server stopped, a reload still drills: the site is kept by its service
+    worker. And the app's manifest is read without an error."""
+    driver = chromium_session.start_chromium(work, config, 1, "offline")
+    page = Page(driver)
+    ready = lambda: page.js("return document.body.dataset.state") == "ready"
+    try:
+        with chromium_session.served(site) as url:
+            driver.get(url)
+            page.wait("the window ready", ready)
+            kept = page.wait("the site kept", lambda: page.js(
+                "return !!navigator.serviceWorker.controller"), timeout=20)
+            manifest = driver.execute_cdp_cmd("Page.getAppManifest", {})
+        check(kept and not manifest["errors"] and '"display": "standalone"' in manifest["data"],
+              f"one visit installs the site's worker; its manifest reads: {manifest['errors']}")
+        driver.refresh()
+        if not page.wait("the window ready with the server stopped", ready):
+            return
+        page.key("Space", " ", 32, " ")
+        started = page.wait("the first tick", lambda: page.text("Label1").startswith("正確"))
+        before = page.counts()
+        page.key("Escape", "Escape", 27)
+        page.wait("Esc judged", lambda: page.counts() != before, timeout=5)
+        check(started and page.counts() == (before[0], before[1] + 2),
+              f"the server stopped, a reload still drills: {page.counts()}")
+    finally:
+        driver.quit()
+
+
 RUNS = ((1, "drill"), (1, "typed"), (1, "layouts"), (2, "drill"))
 
 
@@ -628,6 +658,7 @@ def main():
             finally:
                 driver.quit()
         load_failures(work, config, args.site)
+        offline(work, config, args.site)
     print(f"screenshots in {args.artifacts}")
     if FAILURES:
         print(f"{len(FAILURES)} check(s) failed", file=sys.stderr)

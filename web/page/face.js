@@ -417,6 +417,9 @@ class PageFace {
     requestAnimationFrame(() => requestAnimationFrame(() => {
       performance.mark('drill-painted');
       document.body.dataset.state = 'ready';
+      // Kept for drills with no connection once it has started whole, never from a copy
+      // that cannot start (served over HTTPS or from this computer only).
+      navigator.serviceWorker?.register('sw.js').catch(() => {});
     }));
   }
 }

@@ -389,7 +389,15 @@ class PageFace {
       ? Module._web_box_key_up(code)
       : Module._web_box_key_down(code, event.shiftKey, event.ctrlKey, event.altKey,
                                  event.repeat || event.type === 'keypress');
-    if (passedOn !== 1) event.preventDefault();
+    if (passedOn !== 1) {
+      event.preventDefault();
+    } else if (event.type === 'keydown' && code === 13 && event.target.tagName !== 'INPUT') {
+      // Enter presses the button with the focus, or OK, as a desktop box's default button
+      // would, in every engine (Firefox presses none on a WebDriver's Enter).
+      event.preventDefault();
+      const button = event.target.closest('button') ?? event.currentTarget.querySelector('.box-ok');
+      button.click();
+    }
   }
 
   async start() {

@@ -313,6 +313,7 @@ def run(engine, site, work):
             return
         check(page.focused() == "Command1", f"{name}: the page loads, Start has the focus")
         faces(page, name)
+        page_e2e.check_lines(page, name)
         boxes_and_tab(page, name)
         drill_keys(page, name)
         try:

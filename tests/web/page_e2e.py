@@ -16,12 +16,14 @@ with the server stopped, and that the console saw no error. Saves screenshots.
 """
 
 import argparse
+import base64
 import json
 import re
 import shutil
 import subprocess
 import sys
 import tempfile
+import zlib
 from pathlib import Path
 
 import chromium_session
@@ -114,6 +116,21 @@ class Page:
             const d = c.getContext('2d').getImageData(0, 0, c.width, c.height).data;
             let h = 0; for (let i = 0; i < d.length; i += 7) h = (h * 31 + d[i]) | 0;
             return c.width + 'x' + c.height + ':' + h;""")
+
+
+def pixel(driver, x, y):
+    """The colour the page shows at one CSS pixel, from a screenshot of that pixel alone (a
+    one-pixel PNG's row is its bytes, whatever its filter)."""
+    shot = driver.execute_cdp_cmd("Page.captureScreenshot", {
+        "format": "png", "clip": {"x": x, "y": y, "width": 1, "height": 1, "scale": 1}})
+    png = base64.b64decode(shot["data"])
+    data, at = b"", 8
+    while at < len(png):
+        length = int.from_bytes(png[at:at + 4], "big")
+        if png[at + 4:at + 8] == b"IDAT":
+            data += png[at + 8:at + 8 + length]
+        at += 12 + length
+    return tuple(zlib.decompress(data)[1:4])
 
 
 def check_places(page, table):
@@ -237,6 +254,46 @@ def check_box_named(page, role):
     check(got == want and want["name"], f"the box is a named {role}: {got}")
 
 
+# The lines the Esc hint breaks into, in the Qt window and in every engine.
+ESC_HINT_LINES = ['按"Esc"會跳至下一個', "倉頡字母,但每次會以", "錯兩個計算。"]
+
+
+def label_lines(page):
+    """Each label's lines as drawn: their texts, and where their baselines lie below the
+    label's top (a marker of no size set on a line's baseline), with the label's em."""
+    return page.js("""const out = {};
+        for (const label of document.querySelectorAll('#Form1 .label')) {
+            const top = label.getBoundingClientRect().top;
+            const scale = label.getBoundingClientRect().height / label.offsetHeight;
+            out[label.id] = {em: parseFloat(getComputedStyle(label).fontSize), lines:
+                [...label.querySelectorAll('.line')].map((line) => {
+                    const marker = document.createElement('span');
+                    marker.style.display = 'inline-block';
+                    line.append(marker);
+                    const baseline = (marker.getBoundingClientRect().bottom - top) / scale;
+                    marker.remove();
+                    return [line.textContent, baseline];
+                })};
+        }
+        return out;""")
+
+
+def check_lines(page, name):
+    """The labels' lines are the form's, each first line's baseline 0.88 em below the top
+    (its em square from the label's top, whatever the face's ascent), the credit's second
+    one em below it, in every engine."""
+    labels = label_lines(page)
+    hint = [text for text, _ in labels["Label9(1)"]["lines"]]
+    check(hint == ESC_HINT_LINES, f"{name}: the Esc hint breaks as the form does: {hint}")
+    wrong = [f"{label}: {got}" for label, got in labels.items() if got["lines"] and
+             abs(got["lines"][0][1] - 0.88 * got["em"]) > 0.75]
+    credit = [baseline for _, baseline in labels["Label8(1)"]["lines"]]
+    check(not wrong and len(credit) == 2 and abs(credit[1] - credit[0] -
+                                                 labels["Label8(1)"]["em"]) < 0.75,
+          f"{name}: every label's first baseline 0.88 em down, the credit's lines an em apart: "
+          f"{wrong}, {credit}")
+
+
 def find_correct_letter(page):
     """Presses letters on one picture until one scores: every other counts one error."""
     letters = [chr(c) for c in range(ord("A"), ord("Z") + 1) if chr(c) not in "XZ"]
@@ -258,6 +315,7 @@ def drill(page, artifacts, table, scale):
     check_places(page, table)
     check_faces(page)
     check_accessibility(page, table)
+    check_lines(page, "Chromium")
     check(page.focused() == "Command1", f"Start has the focus when the window opens: {page.focused()}")
     check(page.js("return document.getElementById('failure').hidden"), "no failure is told")
     check(page.text("Command1") == "開始" and page.text("Frame2").startswith("成績"),
@@ -281,6 +339,12 @@ def drill(page, artifacts, table, scale):
     check(page.js("return window.lastF12") is True,
           "F12 in the key box is kept from the browser (its keydown default prevented)")
     check("the Cangjie Drill developers" in page.box_text(), f"F12's box: {page.box_text()!r}")
+    # Its information icon is drawn with no font of the system's: blue left of its middle.
+    icon = page.js("""const r = document.querySelector('dialog.box[open] .box-icon')
+        .getBoundingClientRect(); return [r.left, r.top, r.width, r.height];""")
+    colour = pixel(page.driver, icon[0] + 4, icon[1] + icon[3] / 2)
+    check(icon[2] > 0 and all(abs(a - b) < 40 for a, b in zip(colour, (0x1f, 0x5f, 0xbf))),
+          f"the box's information icon is drawn: {colour} at {icon}")
     check_box_named(page, "dialog")
     page.key("Enter", "Enter", 13, "\r")
     page.wait("the information box closed", lambda: not page.box_open())
@@ -342,6 +406,20 @@ def drill(page, artifacts, table, scale):
     page.wait("the box closed and F12 judged", lambda: not page.box_open() and page.counts() == (correct, wrong + 1))
     check(page.counts() == (correct, wrong + 1), f"F12 during a drill shows its box and counts one error: {page.counts()}")
     page.wait("the key box given the focus back", lambda: page.focused() == "Text1", timeout=5)
+
+    # A picture gone from the page's pictures: the notice in its place names them as the
+    # learner finds them in the site, not a folder of the program's own file system.
+    gone = page.js("""let gone = 0;
+        for (const letter of 'abcdefghijklmnopqrstuvwy') for (const n of ['', 1, 2, 3, 4, 5, 6]) {
+            try { Module.FS_unlink(`cangjie-drill.data/${letter}${n}.bmp`); ++gone; } catch {} }
+        return gone;""")
+    for _ in range(100):
+        if page.visible("PromptNotice"):
+            break
+        page.key("Escape", "Escape", 27)
+    notice = page.text("PromptNotice")
+    check(gone > 90 and page.visible("PromptNotice") and "cangjie-drill.data" in notice and
+          "/" not in notice, f"a missing picture's notice names the site's pictures: {notice!r}")
 
     # Exit ends the drill: the window stays, ended.
     page.driver.find_element(By.ID, "Command2").click()

@@ -8,9 +8,26 @@
 // runs and what a box says are the form's.
 'use strict';
 
-// The boxes' icons by the words the program names them with.
-const MessageIcon = { critical: '\u2716', warning: '\u26a0', information: '\u2139' };
-const kPointsToPixels = 96 / 72;
+// The boxes' icons by the words the program names them with, drawn as shapes (SVG paths in a
+// 24-unit square): no font of the system's is needed for them.
+const kMessageIcons = {
+  critical: ['#c42b1c', 'circle', 'M7.5 7.5l9 9m0-9l-9 9', '#fff'],
+  warning: ['#f0b400', 'triangle', 'M12 8v6m0 2.5v1.5', '#000'],
+  information: ['#1f5fbf', 'circle', 'M12 10.5v7m0-11v1.5', '#fff'],
+};
+
+function messageIcon(name) {
+  const [fill, shape, mark, ink] = kMessageIcons[name];
+  const svg = (tag, attributes) => Object.entries(attributes).reduce((element, [key, value]) => {
+    element.setAttribute(key, value);
+    return element;
+  }, document.createElementNS('http://www.w3.org/2000/svg', tag));
+  const icon = svg('svg', { viewBox: '0 0 24 24', width: 24, height: 24 });
+  icon.append(svg('path', { fill, d: shape === 'circle' ? 'M12 1a11 11 0 1 0 0.01 0z'
+    : 'M12 1.5L23 22H1z' }), svg('path', { d: mark, stroke: ink, 'stroke-width': 2.5,
+    'stroke-linecap': 'round', fill: 'none' }));
+  return icon;
+}
 
 // A key's place on the keyboard (KeyboardEvent.code) as the Windows virtual-key code of that
 // place on a US keyboard, which the form reads keys by.
@@ -60,8 +77,7 @@ class PageFace {
 
   // Font of a control as CSS writes it.
   font(row) {
-    const px = row.points * kPointsToPixels;
-    return `${row.bold ? 'bold ' : ''}${px}px "${row.family}", sans-serif`;
+    return `${row.bold ? 'bold ' : ''}${row.px}px "${row.family}", sans-serif`;
   }
 
   // The window and its background canvas, at the form's size.
@@ -111,7 +127,6 @@ class PageFace {
       height: `${row.height}px`, font: this.font(row), textAlign: row.align,
     });
     if (row.colour >= 0) element.style.color = `#${row.colour.toString(16).padStart(6, '0')}`;
-    if (row.lineStep > 0) element.style.lineHeight = `${row.lineStep}em`;
     if (!row.visible) element.classList.add('hidden');
     const parent = row.inFrame ? this.frame : this.root;
     parent.append(element);
@@ -202,14 +217,39 @@ class PageFace {
     this.element(id).tabIndex = place + 1;
   }
 
-  measure(id, text) {
-    // A label is measured piece by piece; its font is parsed once.
+  measure(id, text) { return this.measurerFor(id).measureText(text).width; }
+
+  // A label is measured piece by piece; its font is parsed once.
+  measurerFor(id) {
     const font = this.font(this.controls.get(id).row);
     if (this.measuredFont !== font) {
       this.measurer.font = font;
       this.measuredFont = font;
     }
-    return this.measurer.measureText(text).width;
+    return this.measurer;
+  }
+
+  // The face's ascent and descent as this engine lays its text out.
+  fontBox(id) {
+    const m = this.measurerFor(id).measureText('');
+    return [m.fontBoundingBoxAscent, m.fontBoundingBoxDescent];
+  }
+
+  lineHeight(id) { return this.fontBox(id).reduce((a, b) => a + b); }
+
+  // A label's lines, each with its baseline where the form puts it: a line box of no height
+  // has its baseline half the ascent less the descent below its top.
+  setLines(id, lines, baseline, step) {
+    const control = this.controls.get(id);
+    control.text = lines.join('\n');
+    const [ascent, descent] = this.fontBox(id);
+    control.element.replaceChildren(...lines.map((text, i) => {
+      const line = document.createElement('div');
+      line.className = 'line';
+      line.textContent = text;
+      line.style.top = `${baseline + i * step - (ascent - descent) / 2}px`;
+      return line;
+    }));
   }
 
   setText(id, text) {
@@ -303,7 +343,7 @@ class PageFace {
     part('input').setAttribute('aria-labelledby', part('text').id);
     part('title').textContent = title;
     part('text').textContent = text;
-    part('icon').textContent = MessageIcon[icon] || '';
+    if (icon) part('icon').append(messageIcon(icon));
     const field = part('input');
     field.classList.toggle('hidden', !input);
     part('cancel').classList.toggle('hidden', !input);

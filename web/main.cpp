@@ -8,6 +8,7 @@
 #include <emscripten.h>
 
 #include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -19,13 +20,14 @@
 
 namespace {
 
-// The program's folder in its virtual file system: the loader unpacks the pictures into pic/
-// there (cangjie-drill.data), where the form looks for them as beside any program.
-constexpr char kProgramFolder[] = "/";
+// The one picture folder of the page, in its virtual file system: the loader unpacks the
+// pictures there from the file of that name beside index.html, so that a notice of a missing
+// picture names the file the learner finds in the site.
+constexpr char kPictureFolder[] = "cangjie-drill.data";
 
 struct Drill {
     web::PagePlatform platform;
-    form::DrillForm form{platform, form::PictureFiles(form::pictureFoldersBeside(kProgramFolder))};
+    form::DrillForm form{platform, form::PictureFiles({std::filesystem::path(kPictureFolder)})};
     form::DrillAssembly assembly{form};
 };
 

@@ -24,12 +24,17 @@
 // clang-format off
 EM_JS(void, page_add_control, (int id, const char* name, const char* kind, int x, int y,
                                int width, int height, int inFrame, const char* family,
-                               double points, int bold, const char* align, int colour,
-                               double lineStep, int visible), {
+                               double px, int bold, const char* align, int colour,
+                               int visible), {
     CangjieFace.addControl({id, name: UTF8ToString(name), kind: UTF8ToString(kind), x, y, width,
-                            height, inFrame: !!inFrame, family: UTF8ToString(family), points,
-                            bold: !!bold, align: UTF8ToString(align), colour, lineStep,
+                            height, inFrame: !!inFrame, family: UTF8ToString(family), px,
+                            bold: !!bold, align: UTF8ToString(align), colour,
                             visible: !!visible});
+});
+EM_JS(void, page_name_control, (int id, const char* name, int nameLength,
+                                 const char* description, int descriptionLength, int announced), {
+    CangjieFace.nameControl(id, UTF8ToString(name, nameLength),
+                            UTF8ToString(description, descriptionLength), !!announced);
 });
 EM_JS(void, page_add_list_item, (const char* text, int length), {
     CangjieFace.addListItem(UTF8ToString(text, length));
@@ -58,8 +63,10 @@ EM_JS(double, page_measure, (int id, const char16_t* text, int length), {
 EM_JS(void, page_set_text, (int id, const char* text, int length), {
     CangjieFace.setText(id, UTF8ToString(text, length));
 });
-EM_JS(void, page_set_lines, (int id, const char16_t* text, int length), {
-    CangjieFace.setText(id, UTF16ToString(text, 2 * length));
+EM_JS(double, page_line_height, (int id), { return CangjieFace.lineHeight(id); });
+EM_JS(void, page_set_lines, (int id, const char16_t* text, int length, double baseline,
+                             double step), {
+    CangjieFace.setLines(id, UTF16ToString(text, 2 * length).split('\n'), baseline, step);
 });
 EM_JS(void, page_set_enabled, (int id, int enabled), {
     CangjieFace.setEnabled(id, !!enabled);
@@ -103,6 +110,9 @@ EM_JS(void, page_end, (), { CangjieFace.end(); });
 
 namespace web {
 namespace {
+
+// A face's size in CSS pixels: the form's points are for a 96 dpi screen, as CSS's are.
+double pixelsOf(form::FontChoice font) { return font.points * 96 / 72; }
 
 int rgb(form::Colour colour) { return (colour.red << 16) | (colour.green << 8) | colour.blue; }
 int idOf(form::ControlId control) { return static_cast<int>(control); }
@@ -215,9 +225,10 @@ PagePlatform::PagePlatform() {
     for (const form::Control& c : form::kControls) {
         page_add_control(idOf(c.id), c.name, kindName(c.kind), c.rect.left, c.rect.top,
                          c.rect.width, c.rect.height, c.inFrame ? 1 : 0, familyOf(c.font.face),
-                         c.font.points, c.font.bold ? 1 : 0, alignName(c.align),
-                         c.colour ? rgb(*c.colour) : -1, c.lineStep.value_or(-1),
-                         c.visible ? 1 : 0);
+                         pixelsOf(c.font), c.font.bold ? 1 : 0, alignName(c.align),
+                         c.colour ? rgb(*c.colour) : -1, c.visible ? 1 : 0);
+        page_name_control(idOf(c.id), c.accessibleName.data(), lengthOf(c.accessibleName),
+                          c.description.data(), lengthOf(c.description), c.announced ? 1 : 0);
         if (!c.text.empty()) setText(c.id, c.text);
     }
     for (const std::string_view item : form::kListItems)
@@ -233,7 +244,8 @@ void PagePlatform::setText(form::ControlId control, std::string_view text) {
         page_set_text(idOf(control), text.data(), lengthOf(text));
         return;
     }
-    // A label's lines break where the form says, measured in the page's face.
+    // A label's lines break where the form says, measured in the page's face, and lie where
+    // it says, whatever the engine's own line height and ascent.
     const std::u16string wide = toUtf16(text);
     const auto lines =
         form::wrappedLines(std::u16string_view(wide), c.rect.width, [&](std::u16string_view piece) {
@@ -244,7 +256,10 @@ void PagePlatform::setText(form::ControlId control, std::string_view text) {
         if (!joined.empty()) joined += u'\n';
         joined += line;
     }
-    page_set_lines(idOf(control), joined.data(), static_cast<int>(joined.size()));
+    const form::LineSteps steps =
+        form::lineSteps(pixelsOf(c.font), page_line_height(idOf(control)), c.lineStep);
+    page_set_lines(idOf(control), joined.data(), static_cast<int>(joined.size()), steps.baseline,
+                   steps.step);
 }
 
 void PagePlatform::setEnabled(form::ControlId control, bool enabled) {

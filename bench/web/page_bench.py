@@ -7,7 +7,8 @@
 page that shows one picture and draws another on each key (bench/web/bare).
 
 1. Navigation to the first complete paint (the window drawn with its faces, background and
-   controls; the floor's picture drawn), the HTTP cache off, rounds in turn.
+   controls; the floor's picture drawn), the HTTP cache off, rounds in turn; and to the
+   first contentful paint, the browser's own (Paint Timing).
 2. Key to changed pixels: from the keydown event to the start of the frame that shows what it
    changed (the page's Esc brings a new prompt picture; the floor draws its other picture).
 3. The bytes the page loads, every resource's body.
@@ -44,10 +45,13 @@ def wait_for(driver, condition, timeout=30):
 
 
 def first_paint(driver, url, mark):
+    """Ms from navigation to the page's mark of its complete paint, and to its first
+    contentful paint."""
     driver.get(url)
     wait_for(driver, "return document.body.dataset.state === 'ready'")
-    return driver.execute_script(
-        "return performance.getEntriesByName(arguments[0])[0].startTime", mark)
+    wait_for(driver, "return performance.getEntriesByName('first-contentful-paint').length")
+    return driver.execute_script("""return [performance.getEntriesByName(arguments[0])[0].startTime,
+        performance.getEntriesByName('first-contentful-paint')[0].startTime]""", mark)
 
 
 def loaded_bytes(driver):
@@ -115,13 +119,19 @@ def main():
         try:
             driver.execute_cdp_cmd("Network.enable", {})
             driver.execute_cdp_cmd("Network.setCacheDisabled", {"cacheDisabled": True})
+            # Every load a first visit: the site's worker would serve it from its cache.
+            driver.execute_cdp_cmd("Network.setBypassServiceWorker", {"bypass": True})
             with chromium_session.served(root) as url:
                 first_paint(driver, url, "drill-painted")  # warms the server and the browser
-                ours, floor = [], []
+                ours, floor, ours_fcp, floor_fcp = [], [], [], []
                 for _ in range(args.rounds):
-                    ours.append(first_paint(driver, url, "drill-painted"))
+                    complete, contentful = first_paint(driver, url, "drill-painted")
+                    ours.append(complete)
+                    ours_fcp.append(contentful)
                     page_bytes = loaded_bytes(driver)
-                    floor.append(first_paint(driver, url + "bare/", "painted"))
+                    complete, contentful = first_paint(driver, url + "bare/", "painted")
+                    floor.append(complete)
+                    floor_fcp.append(contentful)
                     floor_bytes = loaded_bytes(driver)
                 key_ours, changed_ours = key_latencies(driver, url, args.keys, "Image3", True)
                 key_floor, changed_floor = key_latencies(driver, url + "bare/", args.keys,
@@ -131,18 +141,23 @@ def main():
 
     ours_ms, floor_ms = statistics.median(ours), statistics.median(floor)
     ratio = statistics.median(o / f for o, f in zip(ours, floor))
+    fcp_ratio = statistics.median(o / f for o, f in zip(ours_fcp, floor_fcp))
     mb = page_bytes / 1e6
     print(f"| figure | ours | floor | ratio | target | met? |")
     print(f"|---|---|---|---|---|---|")
     print(f"| W1. navigation to the first complete paint, cache off, median of {args.rounds} (ms; "
           f"ratio: median of the paired ratios) | {ours_ms:.1f} | {floor_ms:.1f} | {ratio:.2f} | "
           f"ratio <= 1.5 | {'yes' if ratio <= 1.5 else '**no**'} |")
+    print(f"| W1b. navigation to the first contentful paint, cache off, median of {args.rounds} "
+          f"(ms; ratio as W1) | {statistics.median(ours_fcp):.1f} | "
+          f"{statistics.median(floor_fcp):.1f} | {fcp_ratio:.2f} | ratio <= 2 | "
+          f"{'yes' if fcp_ratio <= 2 else '**no**'} |")
     print(f"| W2. key to the frame that shows it, median of {args.keys} (ms; ours: Esc, a new "
           f"prompt, {changed_ours} of {args.keys} changed the picture; floor: "
           f"{changed_floor} of {args.keys}) | {key_ours:.2f} | {key_floor:.2f} | "
-          f"{key_ours / key_floor:.2f} | report | - |")
+          f"{key_ours / key_floor:.2f} | ours <= 16 ms | {'yes' if key_ours <= 16 else '**no**'} |")
     print(f"| W3. bytes the page loads, every body (MB; floor: its page and two pictures) | "
-          f"{mb:.2f} | {floor_bytes / 1e6:.2f} | - | <= 3 MB | {'yes' if mb <= 3 else '**no**'} |")
+          f"{mb:.2f} | {floor_bytes / 1e6:.2f} | - | <= 2 MB | {'yes' if mb <= 2 else '**no**'} |")
     print()
     print("rounds, navigation to first paint (ms), ours:", " ".join(f"{v:.1f}" for v in ours))
     print("rounds, navigation to first paint (ms), floor:", " ".join(f"{v:.1f}" for v in floor))

@@ -3,10 +3,43 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The form's control table as JSON, for the page's end-to-end test to find each control's
-// place by: run under node, apart from the page it checks.
+// place, name and role by: run under node, apart from the page it checks.
 #include <cstdio>
+#include <string>
+#include <string_view>
 
 #include "form/form_controls.h"
+
+namespace {
+
+std::string quoted(std::string_view text) {
+    std::string out = "\"";
+    for (const char c : text) {
+        if (c == '"' || c == '\\') out += '\\';
+        if (c == '\n') {
+            out += "\\n";
+            continue;
+        }
+        out += c;
+    }
+    return out + "\"";
+}
+
+// clang-format off
+const char* kindName(form::ControlKind kind) {
+    switch (kind) {
+        case form::ControlKind::KeyBox: return "keybox";
+        case form::ControlKind::Picture: return "picture";
+        case form::ControlKind::Label: return "label";
+        case form::ControlKind::List: return "list";
+        case form::ControlKind::Button: return "button";
+        case form::ControlKind::Frame: return "frame";
+    }
+    return "";
+}
+// clang-format on
+
+}  // namespace
 
 int main() {
     std::printf("{\"width\": %d, \"height\": %d, \"controls\": [", form::kClientSize.width,
@@ -14,10 +47,13 @@ int main() {
     const char* separator = "";
     for (const form::Control& c : form::kControls) {
         std::printf(
-            "%s\n{\"name\": \"%s\", \"left\": %d, \"top\": %d, \"width\": %d, "
-            "\"height\": %d, \"inFrame\": %s, \"visible\": %s}",
-            separator, c.name, c.rect.left, c.rect.top, c.rect.width, c.rect.height,
-            c.inFrame ? "true" : "false", c.visible ? "true" : "false");
+            "%s\n{\"name\": \"%s\", \"kind\": \"%s\", \"left\": %d, \"top\": %d, \"width\": %d, "
+            "\"height\": %d, \"inFrame\": %s, \"visible\": %s, \"text\": %s, "
+            "\"accessibleName\": %s, \"description\": %s, \"announced\": %s}",
+            separator, c.name, kindName(c.kind), c.rect.left, c.rect.top, c.rect.width,
+            c.rect.height, c.inFrame ? "true" : "false", c.visible ? "true" : "false",
+            quoted(c.text).c_str(), quoted(c.accessibleName).c_str(), quoted(c.description).c_str(),
+            c.announced ? "true" : "false");
         separator = ",";
     }
     std::printf("]}\n");

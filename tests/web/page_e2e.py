@@ -7,19 +7,23 @@
 Chinese character: served from the built folder on localhost, driven with real key events
 (the DevTools protocol's, which the page receives as trusted KeyboardEvents).
 
-Checks the controls' places against the form's table, Space on Start, a correct and a wrong
-key, Esc, F12 and its box, a 5-second typed drill to its time-over box and the results, Tab
-going round the window after a drill, the range message staying open after the Enter that
-raised it, the time-over box over F12's box, the keys of French, German, Dvorak and Russian
-layouts, Exit, and that the console saw no error. Saves screenshots.
+Checks the controls' places, roles, names and live regions against the form's table, Space
+on Start, a correct and a wrong key, Esc, F12 and its box, a 5-second typed drill to its
+time-over box and the results, Tab going round the window after a drill, the window fitted
+to small viewports, the range message staying open after the Enter that raised it, the time-over box over F12's box, the keys of French, German, Dvorak and Russian
+layouts, Exit, the page's words on a damaged site or one opened from the disk, a reload
+with the server stopped, and that the console saw no error. Saves screenshots.
 """
 
 import argparse
+import base64
 import json
 import re
+import shutil
 import subprocess
 import sys
 import tempfile
+import zlib
 from pathlib import Path
 
 import chromium_session
@@ -114,6 +118,21 @@ class Page:
             return c.width + 'x' + c.height + ':' + h;""")
 
 
+def pixel(driver, x, y):
+    """The colour the page shows at one CSS pixel, from a screenshot of that pixel alone (a
+    one-pixel PNG's row is its bytes, whatever its filter)."""
+    shot = driver.execute_cdp_cmd("Page.captureScreenshot", {
+        "format": "png", "clip": {"x": x, "y": y, "width": 1, "height": 1, "scale": 1}})
+    png = base64.b64decode(shot["data"])
+    data, at = b"", 8
+    while at < len(png):
+        length = int.from_bytes(png[at:at + 4], "big")
+        if png[at + 4:at + 8] == b"IDAT":
+            data += png[at + 8:at + 8 + length]
+        at += 12 + length
+    return tuple(zlib.decompress(data)[1:4])
+
+
 def check_places(page, table):
     places = page.js("""const root = document.getElementById('Form1').getBoundingClientRect();
         const out = {};
@@ -179,6 +198,102 @@ def check_faces(page):
           "the system's sans-serif draws 正 and 確 alike (a missing-glyph box): no CJK font")
 
 
+# The role each kind of control has for a screen reader, as WebDriver computes it.
+ROLES = {"keybox": "textbox", "picture": "img", "list": "combobox", "button": "button",
+         "frame": "group"}
+
+
+def accessible(page, selector):
+    """What a screen reader is told of an element: its role (as WebDriver computes it), and
+    its name, description and live setting from Chromium's accessibility tree."""
+    driver = page.driver
+    element = driver.find_element(By.CSS_SELECTOR, selector)
+    root = driver.execute_cdp_cmd("DOM.getDocument", {"depth": 0})["root"]["nodeId"]
+    node = driver.execute_cdp_cmd("DOM.querySelector", {"nodeId": root, "selector": selector})
+    ax = driver.execute_cdp_cmd("Accessibility.getPartialAXTree",
+                                {"nodeId": node["nodeId"], "fetchRelatives": False})["nodes"][0]
+    properties = {p["name"]: p["value"].get("value") for p in ax.get("properties", [])}
+    # The accessibility tree writes blanks and line feeds as one space each run.
+    words = lambda field: " ".join(ax.get(field, {}).get("value", "").split())
+    role = {"image": "img"}.get(element.aria_role, element.aria_role)  # ARIA 1.3's new name
+    return {"role": role, "name": words("name"), "description": words("description"),
+            "live": properties.get("live", "off")}
+
+
+def check_accessibility(page, table):
+    """Every control's role, name and description as the form's table gives them, and a live
+    region where a change of its text is announced."""
+    wrong = []
+    # Hidden controls are not in the tree: they are shown while they are asked about.
+    hidden = page.js("""const hidden = [...document.querySelectorAll('#Form1 .hidden')];
+        for (const e of hidden) e.classList.remove('hidden'); return hidden.map(e => e.id);""")
+    for c in table["controls"]:
+        got = accessible(page, f'[id="{c["name"]}"]')
+        name = c["accessibleName"] or (c["text"] if c["kind"] in ("button", "frame") else None)
+        want = {"role": ROLES.get(c["kind"], got["role"]), "name": got["name"] if name is None
+                else name, "description": " ".join(c["description"].split()),
+                "live": "polite" if c["announced"] else "off"}
+        if c["kind"] == "frame":  # the title, whatever the results write after it
+            got["name"] = got["name"][:len(name)]
+        if got != want:
+            wrong.append(f"{c['name']}: {got}, not {want}")
+    page.js("for (const id of arguments[0]) document.getElementById(id).classList.add('hidden')",
+            hidden)
+    check(not wrong, "every control has the table's role, name, description and live setting" +
+          (": " + "; ".join(wrong) if wrong else ""))
+    check(accessible(page, "#Form1")["name"] == page.js("return document.title"),
+          "the window is named by its caption")
+
+
+def check_box_named(page, role):
+    """The box on top is a dialog of the role, named by its title, described by its text."""
+    got = accessible(page, "dialog.box[open]:last-of-type")
+    want = {"role": role, "name": page.js("""return document.querySelector(
+                'dialog.box[open]:last-of-type .box-title').textContent"""),
+            "description": " ".join(page.box_text().split()), "live": got["live"]}
+    check(got == want and want["name"], f"the box is a named {role}: {got}")
+
+
+# The lines the Esc hint breaks into, in the Qt window and in every engine.
+ESC_HINT_LINES = ['按"Esc"會跳至下一個', "倉頡字母,但每次會以", "錯兩個計算。"]
+
+
+def label_lines(page):
+    """Each label's lines as drawn: their texts, and where their baselines lie below the
+    label's top (a marker of no size set on a line's baseline), with the label's em."""
+    return page.js("""const out = {};
+        for (const label of document.querySelectorAll('#Form1 .label')) {
+            const top = label.getBoundingClientRect().top;
+            const scale = label.getBoundingClientRect().height / label.offsetHeight;
+            out[label.id] = {em: parseFloat(getComputedStyle(label).fontSize), lines:
+                [...label.querySelectorAll('.line')].map((line) => {
+                    const marker = document.createElement('span');
+                    marker.style.display = 'inline-block';
+                    line.append(marker);
+                    const baseline = (marker.getBoundingClientRect().bottom - top) / scale;
+                    marker.remove();
+                    return [line.textContent, baseline];
+                })};
+        }
+        return out;""")
+
+
+def check_lines(page, name):
+    """The labels' lines are the form's, each first line's baseline 0.88 em below the top
+    (its em square from the label's top, whatever the face's ascent), the credit's second
+    one em below it, in every engine."""
+    labels = label_lines(page)
+    hint = [text for text, _ in labels["Label9(1)"]["lines"]]
+    check(hint == ESC_HINT_LINES, f"{name}: the Esc hint breaks as the form does: {hint}")
+    wrong = [f"{label}: {got}" for label, got in labels.items() if got["lines"] and
+             abs(got["lines"][0][1] - 0.88 * got["em"]) > 0.75]
+    credit = [baseline for _, baseline in labels["Label8(1)"]["lines"]]
+    check(not wrong and len(credit) == 2 and abs(credit[1] - credit[0] -
+                                                 labels["Label8(1)"]["em"]) < 0.75,
+          f"{name}: every label's first baseline 0.88 em down, the credit's lines an em apart: "
+          f"{wrong}, {credit}")
+
+
 def find_correct_letter(page):
     """Presses letters on one picture until one scores: every other counts one error."""
     letters = [chr(c) for c in range(ord("A"), ord("Z") + 1) if chr(c) not in "XZ"]
@@ -199,7 +314,10 @@ def find_correct_letter(page):
 def drill(page, artifacts, table, scale):
     check_places(page, table)
     check_faces(page)
+    check_accessibility(page, table)
+    check_lines(page, "Chromium")
     check(page.focused() == "Command1", f"Start has the focus when the window opens: {page.focused()}")
+    check(page.js("return document.getElementById('failure').hidden"), "no failure is told")
     check(page.text("Command1") == "開始" and page.text("Frame2").startswith("成績"),
           "the buttons and the frame carry the form's texts")
     if scale != 1:
@@ -221,6 +339,13 @@ def drill(page, artifacts, table, scale):
     check(page.js("return window.lastF12") is True,
           "F12 in the key box is kept from the browser (its keydown default prevented)")
     check("the Cangjie Drill developers" in page.box_text(), f"F12's box: {page.box_text()!r}")
+    # Its information icon is drawn with no font of the system's: blue left of its middle.
+    icon = page.js("""const r = document.querySelector('dialog.box[open] .box-icon')
+        .getBoundingClientRect(); return [r.left, r.top, r.width, r.height];""")
+    colour = pixel(page.driver, icon[0] + 4, icon[1] + icon[3] / 2)
+    check(icon[2] > 0 and all(abs(a - b) < 40 for a, b in zip(colour, (0x1f, 0x5f, 0xbf))),
+          f"the box's information icon is drawn: {colour} at {icon}")
+    check_box_named(page, "dialog")
     page.key("Enter", "Enter", 13, "\r")
     page.wait("the information box closed", lambda: not page.box_open())
     check(page.text("Label1") == "---", "F12 before a drill counts nothing")
@@ -282,11 +407,71 @@ def drill(page, artifacts, table, scale):
     check(page.counts() == (correct, wrong + 1), f"F12 during a drill shows its box and counts one error: {page.counts()}")
     page.wait("the key box given the focus back", lambda: page.focused() == "Text1", timeout=5)
 
+    # A picture gone from the page's pictures: the notice in its place names them as the
+    # learner finds them in the site, not a folder of the program's own file system.
+    gone = page.js("""let gone = 0;
+        for (const letter of 'abcdefghijklmnopqrstuvwy') for (const n of ['', 1, 2, 3, 4, 5, 6]) {
+            try { Module.FS_unlink(`cangjie-drill.data/${letter}${n}.bmp`); ++gone; } catch {} }
+        return gone;""")
+    for _ in range(100):
+        if page.visible("PromptNotice"):
+            break
+        page.key("Escape", "Escape", 27)
+    notice = page.text("PromptNotice")
+    check(gone > 90 and page.visible("PromptNotice") and "cangjie-drill.data" in notice and
+          "/" not in notice, f"a missing picture's notice names the site's pictures: {notice!r}")
+
     # Exit ends the drill: the window stays, ended.
     page.driver.find_element(By.ID, "Command2").click()
     page.wait("the ended window", lambda: page.js("return document.body.dataset.state") == "ended")
     check(page.js("return CangjieFace.timers.size === 0 && document.getElementById('Form1').inert"),
           "Exit ends the program: no timer runs and the window takes nothing more")
+    fit_to_viewport(page, table)
+
+
+def fit_to_viewport(page, table):
+    """In a viewport too small for it, the whole window is scaled down to fit, its aspect
+    kept, the countdown and the results in view; its background has as many pixels as the
+    screen shows it with, again after the device's scale changes."""
+    # A Chromebook's 1366 x 768 screen less the browser's bars, a 1280 x 720 one, and that
+    # one zoomed to 150 % and 200 % (fewer CSS pixels, more device pixels each). Headless
+    # Chromium does not always tell the page of a change of its emulated device scale alone,
+    # so a move to a screen of another scale is not driven here.
+    for width, height, scale in ((1366, 635, 1), (1280, 720, 1), (853, 480, 1.5),
+                                 (640, 360, 2)):
+        page.driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
+            "width": width, "height": height, "deviceScaleFactor": scale, "mobile": False})
+        # Measured in a frame: a screen draws frames, headless Chromium only when asked.
+        seen = lambda: page.driver.execute_async_script("""const box = (id) => {
+                const r = document.getElementById(id).getBoundingClientRect();
+                return [r.left, r.top, r.right, r.bottom]; };
+            const c = document.querySelector('canvas.background');
+            const measure = () => ({view: [innerWidth, innerHeight, devicePixelRatio], window: box('Form1'),
+                    countdown: box('Label3'), results: box('Frame2'),
+                    scrolls: [document.documentElement.scrollWidth, document.documentElement.scrollHeight],
+                    pixels: [c.width, c.height]});
+            requestAnimationFrame(() => arguments[0](measure()));""")
+        sharp = lambda got: (abs(got["pixels"][0] - (got["window"][2] - got["window"][0]) * scale)
+                             <= 1 and abs(got["pixels"][1] - (got["window"][3] - got["window"][1])
+                                          * scale) <= 1)
+        inside = lambda r: r[0] >= 0 and r[1] >= 0 and r[2] <= width and r[3] <= height
+
+        def fits(got):
+            w, h = got["window"][2] - got["window"][0], got["window"][3] - got["window"][1]
+            return (got["view"] == [width, height, scale] and inside(got["window"]) and
+                    got["scrolls"] == [width, height] and
+                    inside(got["countdown"]) and inside(got["results"]) and
+                    abs(w / h - table["width"] / table["height"]) < 0.005 and
+                    max(w - width, h - height) > -40)
+
+        page.wait("the window fitted", lambda: fits(seen()) and sharp(seen()), timeout=5)
+        got = seen()
+        check(fits(got), f"at {width} x {height} the window fits, aspect kept, countdown and "
+                         f"results in view, nothing to scroll: {got}")
+        check(sharp(got), f"at {scale}x the background has a device pixel for every pixel "
+                          f"shown: {got}")
+        page.driver.save_screenshot(str(page.artifacts / f"page-{width}x{height}.png"))
+    page.driver.execute_cdp_cmd("Emulation.clearDeviceMetricsOverride", {})
 
 
 def typed_drill(page, artifacts):
@@ -362,6 +547,7 @@ def range_message(page):
     page.driver.execute_script("return new Promise(r => setTimeout(r, 500))")
     check(page.boxes() and "3276.7" in page.box_text(),
           f"the range message stays open after the Enter that raised it: {page.boxes()}")
+    check_box_named(page, "alertdialog")
     page.key("Enter", "Enter", 13, "\r")
     page.wait("the range message closed", lambda: not page.box_open(), timeout=5)
     page.driver.execute_script("return new Promise(r => setTimeout(r, 300))")
@@ -439,6 +625,85 @@ def console_errors(driver):
     return [e["message"] for e in driver.get_log("browser") if e["level"] in ("SEVERE", "ERROR")]
 
 
+# A site damaged as a learner's copy may be, and the words the page must say about it, in
+# Chinese and then in English: (what, file, damage, Chinese, English).
+LOAD_FAILURES = [
+    ("opened from the disk", None, "file", "python3 -m http.server", "python3 -m http.server"),
+    ("the program missing", "cangjie-drill.wasm", "remove", "找不到 cangjie-drill.wasm",
+     "cangjie-drill.wasm is missing"),
+    ("the program truncated", "cangjie-drill.wasm", "truncate", "cangjie-drill.wasm 不完整",
+     "cangjie-drill.wasm is damaged"),
+    ("the pictures missing", "cangjie-drill.data", "remove", "找不到 cangjie-drill.data",
+     "cangjie-drill.data is missing"),
+    ("the pictures truncated", "cangjie-drill.data", "truncate", "cangjie-drill.data 不完整",
+     "cangjie-drill.data is damaged"),
+    ("a face missing", "faces/cangjie-drill-kai.ttf", "remove",
+     "找不到 faces/cangjie-drill-kai.ttf", "faces/cangjie-drill-kai.ttf is missing"),
+]
+
+
+def load_failures(work, config, site):
+    """Each damaged copy of the site, loaded: the page says what went wrong and what to do,
+    Chinese first, English beside it, and shows no window."""
+    driver = chromium_session.start_chromium(work, config, 1, "failures")
+    page = Page(driver)
+    try:
+        for what, name, damage, chinese, english in LOAD_FAILURES:
+            copy = work / f"damaged-{len(list(work.glob('damaged-*')))}"
+            shutil.copytree(site, copy)
+            if damage == "remove":
+                (copy / name).unlink()
+            elif damage == "truncate":
+                data = (copy / name).read_bytes()
+                (copy / name).write_bytes(data[:len(data) * 2 // 3])
+            with chromium_session.served(copy) as url:
+                driver.get(f"file://{copy}/index.html" if damage == "file" else url)
+                page.wait(f"the page to give up ({what})",
+                          lambda: page.js("return !document.getElementById('failure').hidden"),
+                          timeout=15)
+                said = page.js("""return [...document.querySelectorAll('#failure p')]
+                    .map(p => [p.lang, p.textContent]);""")
+                hidden = page.js("""return getComputedStyle(document.getElementById('Form1'))
+                    .visibility === 'hidden'""")
+            check(len(said) == 2 and said[0][0] == "zh-Hant" and chinese in said[0][1] and
+                  said[1][0] == "en" and english in said[1][1] and hidden,
+                  f"{what}: the page says so, in Chinese and in English: {said}")
+    finally:
+        driver.quit()
+
+
+def offline(work, config, site):
+    """One visit, the server stopped, a reload still drills: the site is kept by its service
+    worker. And the app's manifest is read without an error."""
+    driver = chromium_session.start_chromium(work, config, 1, "offline")
+    page = Page(driver)
+    ready = lambda: page.js("return document.body.dataset.state") == "ready"
+    try:
+        with chromium_session.served(site) as url:
+            driver.get(url)
+            page.wait("the window ready", ready)
+            kept = page.wait("the site kept", lambda: page.js(
+                "return !!navigator.serviceWorker.controller"), timeout=20)
+            manifest = driver.execute_cdp_cmd("Page.getAppManifest", {})
+        check(kept and not manifest["errors"] and '"display": "standalone"' in manifest["data"],
+              f"one visit installs the site's worker; its manifest reads: {manifest['errors']}")
+        driver.refresh()
+        if not page.wait("the window ready with the server stopped", ready):
+            return
+        page.key("Space", " ", 32, " ")
+        started = page.wait("the first tick", lambda: page.text("Label1").startswith("正確"))
+        before = page.counts()
+        page.key("Escape", "Escape", 27)
+        page.wait("Esc judged", lambda: page.counts() != before, timeout=5)
+        check(started and page.counts() == (before[0], before[1] + 2),
+              f"the server stopped, a reload still drills: {page.counts()}")
+    finally:
+        driver.quit()
+
+
+RUNS = ((1, "drill"), (1, "typed"), (1, "layouts"), (2, "drill"))
+
+
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--site", type=Path, required=True)
@@ -453,7 +718,7 @@ def main():
     with tempfile.TemporaryDirectory() as work_dir, chromium_session.served(args.site) as url:
         work = Path(work_dir)
         config = check_no_chinese_font(work)
-        for scale, run in ((1, "drill"), (1, "typed"), (1, "layouts"), (2, "drill")):
+        for scale, run in RUNS:
             driver = chromium_session.start_chromium(work, config, scale, run)
             try:
                 driver.get(url)
@@ -470,6 +735,8 @@ def main():
                 check(not errors, f"no console error ({run}, {scale}x): {errors}")
             finally:
                 driver.quit()
+        load_failures(work, config, args.site)
+        offline(work, config, args.site)
     print(f"screenshots in {args.artifacts}")
     if FAILURES:
         print(f"{len(FAILURES)} check(s) failed", file=sys.stderr)

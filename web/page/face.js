@@ -8,9 +8,26 @@
 // runs and what a box says are the form's.
 'use strict';
 
-// The boxes' icons by the words the program names them with.
-const MessageIcon = { critical: '\u2716', warning: '\u26a0', information: '\u2139' };
-const kPointsToPixels = 96 / 72;
+// The boxes' icons by the words the program names them with, drawn as shapes (SVG paths in a
+// 24-unit square): no font of the system's is needed for them.
+const kMessageIcons = {
+  critical: ['#c42b1c', 'circle', 'M7.5 7.5l9 9m0-9l-9 9', '#fff'],
+  warning: ['#f0b400', 'triangle', 'M12 8v6m0 2.5v1.5', '#000'],
+  information: ['#1f5fbf', 'circle', 'M12 10.5v7m0-11v1.5', '#fff'],
+};
+
+function messageIcon(name) {
+  const [fill, shape, mark, ink] = kMessageIcons[name];
+  const svg = (tag, attributes) => Object.entries(attributes).reduce((element, [key, value]) => {
+    element.setAttribute(key, value);
+    return element;
+  }, document.createElementNS('http://www.w3.org/2000/svg', tag));
+  const icon = svg('svg', { viewBox: '0 0 24 24', width: 24, height: 24 });
+  icon.append(svg('path', { fill, d: shape === 'circle' ? 'M12 1a11 11 0 1 0 0.01 0z'
+    : 'M12 1.5L23 22H1z' }), svg('path', { d: mark, stroke: ink, 'stroke-width': 2.5,
+    'stroke-linecap': 'round', fill: 'none' }));
+  return icon;
+}
 
 // A key's place on the keyboard (KeyboardEvent.code) as the Windows virtual-key code of that
 // place on a US keyboard, which the form reads keys by.
@@ -60,13 +77,13 @@ class PageFace {
 
   // Font of a control as CSS writes it.
   font(row) {
-    const px = row.points * kPointsToPixels;
-    return `${row.bold ? 'bold ' : ''}${px}px "${row.family}", sans-serif`;
+    return `${row.bold ? 'bold ' : ''}${row.px}px "${row.family}", sans-serif`;
   }
 
   // The window and its background canvas, at the form's size.
   setWindow(width, height, caption, ok, cancel) {
     document.title = caption;
+    this.root.setAttribute('aria-label', caption);
     this.box.querySelector('.box-ok').textContent = ok;
     this.box.querySelector('.box-cancel').textContent = cancel;
     this.root.style.width = `${width}px`;
@@ -75,6 +92,29 @@ class PageFace {
     canvas.className = 'background';
     this.root.append(canvas);
     this.background = new BackgroundCanvas(canvas, width, height);
+    this.size = { width, height };
+    // Fitted in the frame that shows the new size: a resize may come before the browser has
+    // its new device scale.
+    addEventListener('resize', () => requestAnimationFrame(() => this.fit()));
+    this.fit();
+  }
+
+  // The whole window scaled down to the viewport where it does not fit, its aspect kept (the
+  // pictures are drawn for one pixel a pixel, so it never grows), and the background drawn
+  // again at as many pixels as the screen shows it with: after a resize, a zoom, a move to
+  // another screen.
+  fit() {
+    const margin = parseFloat(getComputedStyle(this.root).left) || 0;
+    const { width, height } = this.size;
+    const scale = Math.max(0.1, Math.min(1, (innerWidth - 2 * margin) / width,
+                                         (innerHeight - 2 * margin) / height));
+    this.root.style.transform = scale < 1 ? `scale(${scale})` : '';
+    this.background.draw(scale * devicePixelRatio);
+    if (this.resolution !== devicePixelRatio) {
+      this.resolution = devicePixelRatio;
+      matchMedia(`(resolution: ${devicePixelRatio}dppx)`)
+        .addEventListener('change', () => this.fit(), { once: true });
+    }
   }
 
   addControl(row) {
@@ -87,7 +127,6 @@ class PageFace {
       height: `${row.height}px`, font: this.font(row), textAlign: row.align,
     });
     if (row.colour >= 0) element.style.color = `#${row.colour.toString(16).padStart(6, '0')}`;
-    if (row.lineStep > 0) element.style.lineHeight = `${row.lineStep}em`;
     if (!row.visible) element.classList.add('hidden');
     const parent = row.inFrame ? this.frame : this.root;
     parent.append(element);
@@ -100,12 +139,14 @@ class PageFace {
         // Not a text field: nothing is typed into it, and no input method composes there.
         const box = document.createElement('div');
         box.className = 'keybox';
+        box.setAttribute('role', 'textbox');
         box.tabIndex = -1;
         return box;
       }
       case 'picture': {
         const canvas = document.createElement('canvas');
         canvas.className = 'picture';
+        canvas.setAttribute('role', 'img');
         canvas.width = 0;
         canvas.height = 0;
         return canvas;
@@ -127,8 +168,11 @@ class PageFace {
       case 'frame': {
         const frame = document.createElement('div');
         frame.className = 'frame';
+        frame.setAttribute('role', 'group');
         const title = document.createElement('span');
         title.className = 'frame-title';
+        title.id = `${row.name}-title`;
+        frame.setAttribute('aria-labelledby', title.id);
         frame.append(title);
         this.frame = frame;
         return frame;
@@ -143,6 +187,25 @@ class PageFace {
 
   element(id) { return this.controls.get(id).element; }
 
+  // What a screen reader says of a control beside its role and text: its name where it has no
+  // text of its own, a description, and whether its changes are read out as they come.
+  nameControl(id, name, description, announced) {
+    const element = this.element(id);
+    if (name) element.setAttribute('aria-label', name);
+    if (description) {
+      const words = document.createElement('span');
+      words.id = `${element.id}-description`;
+      words.hidden = true;
+      words.textContent = description;
+      element.after(words);
+      element.setAttribute('aria-describedby', words.id);
+    }
+    if (announced) {
+      element.setAttribute('aria-live', 'polite');
+      element.setAttribute('aria-atomic', 'true');
+    }
+  }
+
   addListItem(text) {
     const list = [...this.controls.values()].find((c) => c.row.kind === 'list').element;
     list.append(new Option(text));
@@ -154,14 +217,39 @@ class PageFace {
     this.element(id).tabIndex = place + 1;
   }
 
-  measure(id, text) {
-    // A label is measured piece by piece; its font is parsed once.
+  measure(id, text) { return this.measurerFor(id).measureText(text).width; }
+
+  // A label is measured piece by piece; its font is parsed once.
+  measurerFor(id) {
     const font = this.font(this.controls.get(id).row);
     if (this.measuredFont !== font) {
       this.measurer.font = font;
       this.measuredFont = font;
     }
-    return this.measurer.measureText(text).width;
+    return this.measurer;
+  }
+
+  // The face's ascent and descent as this engine lays its text out.
+  fontBox(id) {
+    const m = this.measurerFor(id).measureText('');
+    return [m.fontBoundingBoxAscent, m.fontBoundingBoxDescent];
+  }
+
+  lineHeight(id) { return this.fontBox(id).reduce((a, b) => a + b); }
+
+  // A label's lines, each with its baseline where the form puts it: a line box of no height
+  // has its baseline half the ascent less the descent below its top.
+  setLines(id, lines, baseline, step) {
+    const control = this.controls.get(id);
+    control.text = lines.join('\n');
+    const [ascent, descent] = this.fontBox(id);
+    control.element.replaceChildren(...lines.map((text, i) => {
+      const line = document.createElement('div');
+      line.className = 'line';
+      line.textContent = text;
+      line.style.top = `${baseline + i * step - (ascent - descent) / 2}px`;
+      return line;
+    }));
   }
 
   setText(id, text) {
@@ -169,8 +257,7 @@ class PageFace {
     control.text = text;
     switch (control.row.kind) {
       case 'frame': control.element.firstChild.textContent = text; break;
-      case 'keybox': control.element.setAttribute('aria-label', text); break;
-      case 'list': break;
+      case 'keybox': case 'list': break;
       default: control.element.textContent = text;
     }
   }
@@ -245,9 +332,18 @@ class PageFace {
     const dialog = this.box.cloneNode(true);
     dialog.removeAttribute('id');
     const part = (name) => dialog.querySelector(`.box-${name}`);
+    // Named by its title and described by its text; a warning or an error is an alert.
+    const id = this.lastBox + 1;
+    const alert = icon === 'critical' || icon === 'warning';
+    dialog.setAttribute('role', alert ? 'alertdialog' : 'dialog');
+    for (const [name, relation] of [['title', 'labelledby'], ['text', 'describedby']]) {
+      part(name).id = `box-${id}-${name}`;
+      dialog.setAttribute(`aria-${relation}`, part(name).id);
+    }
+    part('input').setAttribute('aria-labelledby', part('text').id);
     part('title').textContent = title;
     part('text').textContent = text;
-    part('icon').textContent = MessageIcon[icon] || '';
+    if (icon) part('icon').append(messageIcon(icon));
     const field = part('input');
     field.classList.toggle('hidden', !input);
     part('cancel').classList.toggle('hidden', !input);
@@ -273,7 +369,7 @@ class PageFace {
     for (const type of ['keydown', 'keypress', 'keyup']) {
       dialog.addEventListener(type, (event) => this.boxKey(event), true);
     }
-    this.boxes.set(++this.lastBox, box);
+    this.boxes.set(this.lastBox = id, box);
     document.body.append(dialog);
     document.body.dataset.box = 'open';
     dialog.showModal();
@@ -333,7 +429,15 @@ class PageFace {
       ? Module._web_box_key_up(code)
       : Module._web_box_key_down(code, event.shiftKey, event.ctrlKey, event.altKey,
                                  event.repeat || event.type === 'keypress');
-    if (passedOn !== 1) event.preventDefault();
+    if (passedOn !== 1) {
+      event.preventDefault();
+    } else if (event.type === 'keydown' && code === 13 && event.target.tagName !== 'INPUT') {
+      // Enter presses the button with the focus, or OK, as a desktop box's default button
+      // would, in every engine (Firefox presses none on a WebDriver's Enter).
+      event.preventDefault();
+      const button = event.target.closest('button') ?? event.currentTarget.querySelector('.box-ok');
+      button.click();
+    }
   }
 
   async start() {
@@ -346,14 +450,14 @@ class PageFace {
       const font = new FontFace(family, `url(faces/${encodeURIComponent(file)})`);
       document.fonts.add(await font.load());
     });
-    await Promise.all(fonts);
+    await Promise.all(fonts).catch((error) => failed(`${error}`));
     performance.mark('drill-faces');
     for (const type of ['keydown', 'keypress', 'keyup']) {
       this.root.addEventListener(type, (event) => this.windowKey(event), true);
     }
     Module._web_start();
     performance.mark('drill-built');
-    if (Module._web_ended() === 1) return;
+    if (Module._web_ended() === 1 || document.body.dataset.state === 'failed') return;
     this.root.classList.remove('loading');
     this.root.removeAttribute('aria-busy');
     // The first control of the focus order has the focus when the window opens.
@@ -361,40 +465,64 @@ class PageFace {
     requestAnimationFrame(() => requestAnimationFrame(() => {
       performance.mark('drill-painted');
       document.body.dataset.state = 'ready';
+      // Kept for drills with no connection once it has started whole, never from a copy
+      // that cannot start (served over HTTPS or from this computer only).
+      navigator.serviceWorker?.register('sw.js').catch(() => {});
     }));
   }
 }
 
-// The background canvas, sized in device pixels for a sharp picture on any screen.
+// The background canvas, sized in device pixels for a sharp picture on any screen: its
+// figures are kept, to be drawn again whenever the screen's pixels per window pixel change.
 class BackgroundCanvas {
   constructor(canvas, width, height) {
-    const scale = window.devicePixelRatio || 1;
-    canvas.width = Math.round(width * scale);
-    canvas.height = Math.round(height * scale);
+    Object.assign(this, { canvas, width, height, figures: [], scale: 0 });
     canvas.style.width = `${width}px`;
     canvas.style.height = `${height}px`;
     this.context = canvas.getContext('2d');
-    this.context.scale(scale, scale);
-    this.context.lineCap = 'round';
-    this.context.lineJoin = 'round';
+  }
+
+  draw(scale) {
+    if (scale === this.scale) return;
+    this.scale = scale;
+    this.canvas.width = Math.round(this.width * scale);
+    this.canvas.height = Math.round(this.height * scale);
+    const c = this.context;
+    c.setTransform(scale, 0, 0, scale, 0, 0);
+    c.lineCap = 'round';
+    c.lineJoin = 'round';
+    for (const figure of this.figures) figure(c);
+  }
+
+  add(figure) {
+    this.figures.push(figure);
+    if (this.scale) figure(this.context);
   }
 
   static colour(rgb) { return `#${rgb.toString(16).padStart(6, '0')}`; }
 
   fillRect(x, y, width, height, rgb) {
-    this.context.fillStyle = BackgroundCanvas.colour(rgb);
-    this.context.fillRect(x, y, width, height);
+    this.add((c) => {
+      c.fillStyle = BackgroundCanvas.colour(rgb);
+      c.fillRect(x, y, width, height);
+    });
   }
 
   fillCircle(x, y, radius, rgb) {
-    this.context.fillStyle = BackgroundCanvas.colour(rgb);
-    this.context.beginPath();
-    this.context.arc(x, y, radius, 0, 2 * Math.PI);
-    this.context.fill();
+    this.add((c) => {
+      c.fillStyle = BackgroundCanvas.colour(rgb);
+      c.beginPath();
+      c.arc(x, y, radius, 0, 2 * Math.PI);
+      c.fill();
+    });
   }
 
-  path(xy, closed, width, rgb) {
-    const c = this.context;
+  path(points, closed, width, rgb) {
+    const xy = Array.from(points);  // a copy: the program's memory is reused
+    this.add((c) => BackgroundCanvas.stroke(c, xy, closed, width, rgb));
+  }
+
+  static stroke(c, xy, closed, width, rgb) {
     c.beginPath();
     c.moveTo(xy[0], xy[1]);
     for (let i = 2; i < xy.length; i += 2) c.lineTo(xy[i], xy[i + 1]);
@@ -413,10 +541,64 @@ class BackgroundCanvas {
 const CangjieFace = new PageFace(document.getElementById('Form1'),
                                  document.getElementById('box'));
 
+// What went wrong before the window could open, in Chinese and in English, with what to do.
+const kFailures = {
+  file: () => [
+    '這個網頁是直接從磁碟開啟的（file://），瀏覽器不讓它載入程式。請用網頁伺服器開啟這個資料夾：' +
+    '在資料夾裡執行 python3 -m http.server 8000，再開啟 http://127.0.0.1:8000/（見 README.txt）。',
+    'The page was opened straight from the disk (file://), where the browser lets it load no ' +
+    'program. Serve its folder instead: run python3 -m http.server 8000 in it and open ' +
+    'http://127.0.0.1:8000/ (see README.txt).'],
+  missing: (file) => [
+    `找不到 ${file}。請把 zip 檔整個重新解壓縮（或把整個資料夾重新放上伺服器），再重新載入。`,
+    `${file} is missing. Unpack the whole zip again (or put the whole folder on the server ` +
+    'again), then reload the page.'],
+  damaged: (file, got, size) => [
+    `${file} 不完整或已損壞（${got} 位元組，應為 ${size}）。請把 zip 檔整個重新解壓縮` +
+    '（或把整個資料夾重新放上伺服器），再重新載入。',
+    `${file} is damaged: ${got} bytes, not ${size}. Unpack the whole zip again (or put the ` +
+    'whole folder on the server again), then reload the page.'],
+  other: (detail) => [
+    `練習無法開始（${detail}）。請重新載入；若仍不行，請把 zip 檔整個重新解壓縮。`,
+    `The drill could not start (${detail}). Reload the page; if that does not help, unpack ` +
+    'the whole zip again.'],
+};
+
+// The start failed: the page says why, having checked every file of the site against the size
+// the build gave it (index.html's #site-files), and the window stays hidden.
+async function failed(detail) {
+  const state = document.body.dataset;
+  if (state.state === 'ready' || state.state === 'failed') return;
+  state.state = 'failed';
+  let words = kFailures.other(detail);
+  if (location.protocol === 'file:') {
+    words = kFailures.file();
+  } else {
+    const sizes = JSON.parse(document.getElementById('site-files').textContent);
+    const size = (file) => fetch(file, { cache: 'no-store' })
+      .then((r) => (r.ok ? r.arrayBuffer().then((b) => b.byteLength) : -1), () => -1);
+    const got = await Promise.all(Object.keys(sizes).map(size));
+    const wrong = Object.keys(sizes).findIndex((file, i) => got[i] !== sizes[file]);
+    if (wrong >= 0) {
+      const file = Object.keys(sizes)[wrong];
+      words = got[wrong] < 0 ? kFailures.missing(file)
+        : kFailures.damaged(file, got[wrong], sizes[file]);
+    }
+  }
+  const notice = document.getElementById('failure');
+  notice.replaceChildren(...words.map((text, i) => Object.assign(document.createElement('p'),
+    { lang: i === 0 ? 'zh-Hant' : 'en', textContent: text })));
+  notice.hidden = false;
+}
+addEventListener('error', (event) => failed(event.message));
+addEventListener('unhandledrejection', (event) => failed(`${event.reason}`));
+if (location.protocol === 'file:') failed('file://');
+
 // emscripten's module reads this object when its script (cangjie-drill.js, after this one)
 // runs.
 var Module = {
   onRuntimeInitialized() {
-    CangjieFace.start().catch((error) => console.error(error));
+    CangjieFace.start().catch((error) => failed(`${error}`));
   },
+  onAbort: (what) => failed(`${what}`),
 };

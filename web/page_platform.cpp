@@ -17,6 +17,7 @@
 #include "form/background.h"
 #include "form/line_breaks.h"
 #include "layout/form1_texts.h"
+#include "web/page_words.h"
 #include "web/utf16_text.h"
 
 // The page's side of each call, in face.js: the script draws, the C++ decides. Texts go as
@@ -118,21 +119,9 @@ int rgb(form::Colour colour) { return (colour.red << 16) | (colour.green << 8) |
 int idOf(form::ControlId control) { return static_cast<int>(control); }
 int lengthOf(std::string_view text) { return static_cast<int>(text.size()); }
 
-// The form's enums as the page names them: the kind of element it makes, the face's family,
-// CSS's alignment, the box's icon. No default: a new enumerator is a compile error here.
+// The face's family, CSS's alignment and the box's icon as the page names them. No default:
+// a new enumerator is a compile error here.
 // clang-format off
-const char* kindName(form::ControlKind kind) {
-    switch (kind) {
-        case form::ControlKind::KeyBox: return "keybox";
-        case form::ControlKind::Picture: return "picture";
-        case form::ControlKind::Label: return "label";
-        case form::ControlKind::List: return "list";
-        case form::ControlKind::Button: return "button";
-        case form::ControlKind::Frame: return "frame";
-    }
-    return "label";
-}
-
 const char* familyOf(form::Face face) {
     switch (face) {
         case form::Face::Kai: return faces::kBuiltInKai.family;

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "form/form_controls.h"
+#include "web/page_words.h"
 
 namespace {
 
@@ -25,20 +26,6 @@ std::string quoted(std::string_view text) {
     return out + "\"";
 }
 
-// clang-format off
-const char* kindName(form::ControlKind kind) {
-    switch (kind) {
-        case form::ControlKind::KeyBox: return "keybox";
-        case form::ControlKind::Picture: return "picture";
-        case form::ControlKind::Label: return "label";
-        case form::ControlKind::List: return "list";
-        case form::ControlKind::Button: return "button";
-        case form::ControlKind::Frame: return "frame";
-    }
-    return "";
-}
-// clang-format on
-
 }  // namespace
 
 int main() {
@@ -50,7 +37,7 @@ int main() {
             "%s\n{\"name\": \"%s\", \"kind\": \"%s\", \"left\": %d, \"top\": %d, \"width\": %d, "
             "\"height\": %d, \"inFrame\": %s, \"visible\": %s, \"text\": %s, "
             "\"accessibleName\": %s, \"description\": %s, \"announced\": %s}",
-            separator, c.name, kindName(c.kind), c.rect.left, c.rect.top, c.rect.width,
+            separator, c.name, web::kindName(c.kind), c.rect.left, c.rect.top, c.rect.width,
             c.rect.height, c.inFrame ? "true" : "false", c.visible ? "true" : "false",
             quoted(c.text).c_str(), quoted(c.accessibleName).c_str(), quoted(c.description).c_str(),
             c.announced ? "true" : "false");

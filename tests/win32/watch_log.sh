@@ -53,3 +53,19 @@ hold_key() {
   xset r rate "${delay:-660}" "${rate:-25}"
   return "$held"
 }
+
+# "自訂…" chosen with the keyboard, from Start: Tab twice to the list, Down to its last item,
+# and back to Start with Shift+Tab.
+choose_typed_length_by_keys() {
+  xdotool key Tab Tab
+  wait_for 5 eval '[[ $(word focus) == Combo1 ]]' || fail "Tab did not reach the list (focus $(word focus))"
+  local combo _
+  for _ in 1 2 3 4 5 6 7; do
+    combo=$(word combo)
+    xdotool key Down
+    wait_for 5 eval '[[ $(word combo) != "$combo" ]]' || fail "Down did not move in the list"
+  done
+  [[ $(word combo) == 6 ]] || fail "Down did not reach 自訂… (list index $(word combo))"
+  xdotool key shift+Tab shift+Tab
+  wait_for 5 eval '[[ $(word focus) == Command1 ]]' || fail "Shift+Tab did not come back to Start"
+}

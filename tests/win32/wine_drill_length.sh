@@ -72,16 +72,7 @@ wait_window "$app_pid" 30 || fail "the window is not on the X server"
 xdotool windowfocus --sync "$window" || true
 wait_for 10 eval '[[ $(word focus) == Command1 ]]' || fail "Start does not have the focus at open"
 # "自訂…", the list's last item; back to Start.
-xdotool key Tab Tab
-wait_for 5 eval '[[ $(word focus) == Combo1 ]]' || fail "Tab did not reach the list (focus $(word focus))"
-for _ in 1 2 3 4 5 6 7; do
-  combo=$(word combo)
-  xdotool key Down
-  wait_for 5 eval '[[ $(word combo) != "$combo" ]]' || fail "Down did not move in the list"
-done
-[[ $(word combo) == 6 ]] || fail "Down did not reach 自訂… (list index $(word combo))"
-xdotool key shift+Tab shift+Tab
-wait_for 5 eval '[[ $(word focus) == Command1 ]]' || fail "Shift+Tab did not come back to Start"
+choose_typed_length_by_keys
 
 # When the drill began by its own countdown, in seconds since the epoch: each countdown read
 # in the run, less the time it says had passed (to a tenth, rounded), at the latest. Wine on

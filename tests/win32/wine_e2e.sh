@@ -309,16 +309,7 @@ expect_text Label7 "使用時間："
 
 ### "自訂…" with the keyboard: Tab twice to the list, Down to its last item; back to Start;
 ### Space
-xdotool key Tab Tab
-wait_for 5 eval '[[ $(word focus) == Combo1 ]]' || fail "Tab did not reach the list (focus $(word focus))"
-for _ in 1 2 3 4 5 6 7; do
-  combo=$(word combo)
-  xdotool key Down
-  wait_for 5 eval '[[ $(word combo) != "$combo" ]]' || fail "Down did not move in the list"
-done
-[[ $(word combo) == 6 ]] || fail "Down did not reach 自訂… (list index $(word combo))"
-xdotool key shift+Tab shift+Tab
-wait_for 5 eval '[[ $(word focus) == Command1 ]]' || fail "Shift+Tab did not come back to Start"
+choose_typed_length_by_keys
 xdotool key space
 wait_for 10 eval 'state | grep -q "box=請輸入時間:請輸入時間單位 (秒)："' ||
   fail "Space on Start did not open the duration box"

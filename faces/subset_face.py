@@ -103,7 +103,9 @@ def narrow_latin(font, width):
         else:
             char_strings = font["CFF "].cff.topDictIndex[0].CharStrings
             old = char_strings[name]
-            pen = T2CharStringPen(new_advance, None)
+            # A charstring carries its width less its private dict's nominal width: written
+            # whole, an engine that reads the width there (not hmtx) spaces the letters wide.
+            pen = T2CharStringPen(new_advance - old.private.nominalWidthX, None)
             outlines[name].replay(TransformPen(pen, squeeze))
             char_strings[name] = pen.getCharString(private=old.private,
                                                    globalSubrs=old.globalSubrs)

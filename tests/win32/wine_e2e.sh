@@ -164,7 +164,9 @@ check_range_box_stays_open() {
 
 # From the key box after a drill, Tab goes round to Start, the first control.
 check_tab_wraps_to_start() {
-  [[ $(word focus) == Text1 ]] || fail "the key box does not have the focus after the drill"
+  # The information box just closed: Wine hands the focus back when it gets round to it.
+  wait_for 5 eval '[[ $(word focus) == Text1 ]]' ||
+    fail "the key box does not have the focus after the drill"
   xdotool key Tab
   wait_for 5 eval '[[ $(word focus) == Command1 ]]' ||
     fail "Tab from the key box went to $(word focus), not round to Start"
